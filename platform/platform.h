@@ -1,0 +1,80 @@
+// The game's view of its platform: window, drawing, text, sound, keyboard,
+// clock and random numbers, as flat calls on program-wide state.
+// Everything here runs on the game's one thread; sound mixes on SDL's audio
+// thread behind these calls. Nothing in this header depends on SDL.
+#pragma once
+
+#include <cstdint>
+
+constexpr int BackBuffer = -2;
+
+constexpr int FilterNearest = 0;
+constexpr int FilterBilinear = 1;
+
+constexpr int BlendNone = 0;
+constexpr int BlendAlpha = 1;
+
+constexpr int PlayBack = 1;
+constexpr int PlayLoop = 3;
+
+constexpr int TextAntialiased = 2;
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+constexpr int MaxVoices = 10;
+
+// 0x00RRGGBB.
+using Color = std::uint32_t;
+
+// Settings kept until the window exists (or applied at once if it does).
+int SetWindowTitle(const char* text);
+int SetLogOutput(int flag);
+int SetImageFilter(int mode);
+int ChangeWindowMode(int flag);
+
+// Opens the window (or the headless screen), the sound device, the clock,
+// and seeds RandomUpTo from NowMs. 0, or -1 when the window cannot be opened
+// (PlatformError says why). No sound device is not a failure.
+int StartLibrary();
+int EndLibrary();
+const char* PlatformError();
+
+int SetDrawTarget(int target);
+int SetColorKey(int r, int g, int b);
+
+// Handles window events. Non-zero once the window has been closed, and on
+// every later call. While the window is inactive it waits here, still
+// handling events, until it is active again or must end.
+int PumpMessages();
+
+int ClearTarget();
+int PresentFrame();
+
+// Monotonic milliseconds, 0 .. 2^31 - 1, wrapping.
+int NowMs();
+void Sleep(int ms);
+
+// buffer[code] = 1 where the key with that DirectInput code is down.
+int ReadKeyboard(unsigned char buffer[256]);
+
+// Uniform 0..n inclusive: high 32 bits of MT19937 output × (n + 1).
+int RandomUpTo(int n);
+
+int LoadImageFile(const char* path, int flags);
+int LoadSoundFile(const char* path, int voices, int unused);
+int StartSound(int handle, int mode, int fromStart);
+int StopSound(int handle);
+
+int SetTextSize(int size);
+int SetTextType(int type);
+
+Color PackColor(int r, int g, int b);
+int FillBox(int x1, int y1, int x2, int y2, Color color, int filled);
+int SetBlendMode(int mode, int param);
+int DrawImage(int x, int y, int handle, int transparent);
+int DrawImageRotated(int x, int y, double scale, double angle, int handle,
+                     int transparent, int mirror);
+int PrintText(int x, int y, const char* text, Color color, Color edgeColor);
+int PrintTextFormatted(int x, int y, Color color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
