@@ -1,0 +1,14 @@
+// Handles of every picture and sound, written once by LoadAssets; -1 = none.
+#pragma once
+
+constexpr int ScreenImageCount = 5;
+constexpr int CrashSoundCount = 4;
+constexpr int CueSoundCount = 3;
+
+extern int thiefImage;
+extern int caughtThiefImage;
+extern int officerImage;
+extern int screenImages[ScreenImageCount];  // 3, 2, 1, GO, title
+extern int musicSound;
+extern int crashSounds[CrashSoundCount];
+extern int cueSounds[CueSoundCount];        // countdown beep, GO beep, click
