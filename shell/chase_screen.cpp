@@ -1,0 +1,69 @@
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "present/asset_handles.h"
+#include "present/field.h"
+#include "shell/chase_time.h"
+#include "shell/screens.h"
+#include "sim/chase_frame.h"
+#include "sim/placement.h"
+
+namespace {
+
+constexpr std::int32_t FramesPerImage = 60;
+constexpr std::int32_t GoBeepFrame = 180;
+constexpr std::int32_t FadeStart = 150;
+constexpr std::int32_t ChaseEnd = 300;
+constexpr std::int32_t AlphaStep = 2;
+
+void DrawCountdown(std::int32_t f) {
+  if (f >= CountdownEndFrame) return;
+  const std::int32_t q = f / FramesPerImage;
+  const std::int32_t r = f % FramesPerImage;
+  const double scale = static_cast<double>(FramesPerImage - r) / FramesPerImage;
+  DrawImageRotated(ScreenWidth / 2, ScreenHeight / 2, scale, 0, screenImages[q], 1, 0);
+  if (r == 0) {
+    StartSound(cueSounds[f / GoBeepFrame], PlayBack, 1);
+  }
+}
+
+// Draws the result over the field; true once the chase is over.
+bool ShowResult(std::int32_t f) {
+  const Color white = PackColor(255, 255, 255);
+  if (allCaughtFrame == 0) {
+    allCaughtFrame = f;
+  }
+  SetBlendMode(BlendAlpha, bannerAlpha);
+  PrintText(150, 100, "全滅", white, 0);
+  const ChaseTime time = ResultTime(allCaughtFrame);
+  PrintTextFormatted(150, 150, white, "時間：%d分%2d秒 ", time.minutes, time.seconds);
+  bannerAlpha = bannerAlpha + AlphaStep;
+  if (f - allCaughtFrame >= FadeStart) {
+    SetBlendMode(BlendAlpha, blackoutAlpha);
+    FillBox(0, 0, ScreenWidth, ScreenHeight, PackColor(0, 0, 0), 1);
+    blackoutAlpha = blackoutAlpha + AlphaStep;
+  }
+  SetBlendMode(BlendNone, 0);
+  return f - allCaughtFrame >= ChaseEnd;
+}
+
+}  // namespace
+
+Screen StepChase() {
+  const std::int32_t f = chaseFrame;
+  StepChaseSimulation();
+  DrawField();
+  DrawCountdown(f);
+  if (f == CountdownEndFrame) {
+    StartSound(musicSound, PlayLoop, 1);
+  }
+  const std::int32_t n = CountFreeThieves();
+  if (n > 0) {
+    PrintTextFormatted(0, 0, PackColor(255, 255, 255), "残り：%d人", n);
+    return Screen::Chase;
+  }
+  if (!ShowResult(f)) return Screen::Chase;
+  StopSound(musicSound);
+  chaseFrame = 0;
+  return Screen::Title;
+}

@@ -1,0 +1,12 @@
+#include "shell/chase_time.h"
+
+namespace {
+constexpr std::int32_t FramesPerSecond = 60;
+constexpr std::int32_t FramesPerMinute = 3600;
+constexpr std::int32_t SecondsPerMinute = 60;
+}  // namespace
+
+ChaseTime ResultTime(std::int32_t caughtFrame) {
+  const std::int32_t t = caughtFrame - CountdownEndFrame;
+  return {t / FramesPerMinute, (t / FramesPerSecond) % SecondsPerMinute};
+}

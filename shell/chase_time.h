@@ -1,0 +1,14 @@
+// The chase time that the result screen shows, counted from the end of the
+// countdown in whole minutes and seconds.
+#pragma once
+
+#include <cstdint>
+
+constexpr std::int32_t CountdownEndFrame = 240;
+
+struct ChaseTime {
+  std::int32_t minutes;
+  std::int32_t seconds;
+};
+
+ChaseTime ResultTime(std::int32_t allCaughtFrame);

@@ -1,0 +1,45 @@
+#include "shell/game_loop.h"
+
+#include "platform/platform.h"
+#include "present/assets.h"
+#include "shell/frame_clock.h"
+#include "shell/game_state.h"
+#include "shell/screens.h"
+
+namespace {
+
+Screen StepScreen(Screen current) {
+  switch (current) {
+    case Screen::Title: return StepTitle();
+    case Screen::Setup: return StepSetup();
+    case Screen::Chase: return StepChase();
+  }
+  return current;
+}
+
+}  // namespace
+
+int StartUp() {
+  SetWindowTitle("Murvello");
+  SetLogOutput(0);
+  SetImageFilter(FilterBilinear);
+  ChangeWindowMode(1);
+  const int started = StartLibrary();
+  if (started != 0) return started;
+  SetDrawTarget(BackBuffer);
+  SetColorKey(255, 0, 255);
+  LoadAssets();
+  return 0;
+}
+
+bool RunFrame() {
+  if (PumpMessages() != 0) return false;
+  if (ClearTarget() != 0) return false;
+  Screen next = StepScreen(screen);
+  while (next != screen) {
+    screen = next;
+    next = StepScreen(screen);
+  }
+  EndFrame();
+  return true;
+}

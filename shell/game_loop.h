@@ -1,0 +1,10 @@
+// The program's spine: start-up, and the frame loop with its screen hand-overs.
+#pragma once
+
+// Configures and starts the platform and loads the assets. Returns the
+// result of StartLibrary: -1 when the window could not be opened.
+int StartUp();
+
+// One frame: the gate, the current screen's step with any hand-overs, the
+// frame end. False once the gate fails and the loop must end.
+bool RunFrame();

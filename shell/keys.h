@@ -1,0 +1,16 @@
+// Per-key counters: frames held down (positive) or up (negative).
+#pragma once
+
+#include <cstdint>
+
+constexpr int KeyCodeCount = 256;
+constexpr int KeyEnter = 0x1C;
+constexpr int KeyUp = 0xC8;
+constexpr int KeyDown = 0xD0;
+constexpr int KeyLeft = 0xCB;
+constexpr int KeyRight = 0xCD;
+
+extern std::int32_t keyFrames[KeyCodeCount];
+
+void UpdateKeys();
+bool KeyFires(std::int32_t n);

@@ -1,0 +1,9 @@
+#include "platform/platform.h"
+#include "present/asset_handles.h"
+#include "shell/keys.h"
+#include "shell/screens.h"
+
+Screen StepTitle() {
+  DrawImage(0, 0, screenImages[TitleImageIndex], 0);
+  return keyFrames[KeyEnter] == 1 ? Screen::Setup : Screen::Title;
+}
