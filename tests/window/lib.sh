@@ -1,0 +1,35 @@
+# Shared steps of the real-window tests; sourced with XTOOL and the game folder set.
+
+# Starts the game from its folder in the background and waits for its window.
+start_game() {
+  (cd "$GAME_DIR" && exec ./murvello) &
+  game_pid=$!
+  for _ in $(seq 1 100); do
+    if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
+    sleep 0.1
+  done
+  fail "no window captioned Murvello appeared"
+}
+
+# Sends a close request and expects exit code 0 within a second.
+close_game() {
+  "$XTOOL" close "$wid"
+  for _ in $(seq 1 20); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      local code=0
+      wait "$game_pid" || code=$?
+      [ "$code" -eq 0 ] || fail "exit code $code after the close request"
+      return 0
+    fi
+    sleep 0.05
+  done
+  kill "$game_pid" 2>/dev/null
+  fail "the game did not end within a second of the close request"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
+  exit 1
+}

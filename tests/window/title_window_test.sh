@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The built game opens a 640 × 480 window captioned Murvello that shows the
+# title, and a close request ends it with exit code 0 within a second.
+# Usage: title_window_test.sh GAME_DIR XTOOL OUT_DIR   (inside an X server)
+set -uo pipefail
+GAME_DIR=$1 XTOOL=$2 OUT=$3
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$OUT"
+
+start_game
+size=$("$XTOOL" size "$wid")
+[ "$size" = "640x480" ] || fail "client area is $size, not 640x480"
+sleep 1
+"$XTOOL" shot "$wid" "$OUT/title-window.png"
+same=$("$XTOOL" match "$wid" "$GAME_DIR/data/title.png")
+[ "$same" -ge 99 ] || fail "only $same % of the window shows the title image"
+close_game
+echo "title window test passed"
