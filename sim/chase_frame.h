@@ -1,0 +1,14 @@
+// The simulation's share of one chase frame, the same for the chase screen
+// and the lab tool.
+#pragma once
+
+#include <cstdint>
+
+// Officers stand still and nobody is caught before this frame (3.5 s).
+constexpr std::int32_t OfficersStartFrame = 210;
+
+// At chaseFrame: the thieves' step, then from OfficersStartFrame the
+// officers' step and the captures. Records chaseFrame in allCaughtFrame the
+// first time no thief is left free. Returns the number of free thieves.
+// Does not advance chaseFrame: the frame's end does.
+std::int32_t StepChaseSimulation();

@@ -1,0 +1,11 @@
+#include "sim/chase_state.h"
+
+namespace {
+constexpr std::int32_t StartThiefCount = 20;
+constexpr std::int32_t StartOfficerCount = 3;
+}  // namespace
+
+ThiefRecord thieves[AgentCapacity];
+OfficerRecord officers[AgentCapacity];
+std::int32_t thiefCount = StartThiefCount;
+std::int32_t officerCount = StartOfficerCount;

@@ -1,0 +1,10 @@
+// The start of a chase and its score.
+#pragma once
+
+#include <cstdint>
+
+// Resets the chase's frame counters and gives every thief and officer in
+// play a fresh random record: 4 draws per agent, thieves first.
+void PlaceAgents();
+
+std::int32_t CountFreeThieves();

@@ -1,0 +1,48 @@
+#include "sim/steering.h"
+
+#include <cmath>
+
+#include "sim/distance.h"
+
+namespace {
+
+constexpr double Damping = 0.97;
+constexpr double PushDivisor = 300;
+// The limit pulls the speed 2% of the way towards half the top speed,
+// whatever the factor.
+constexpr double LimitRetain = 0.98;
+constexpr double LimitCruiseShare = 0.5;
+
+float Damped(float velocity, double push) {
+  if ((push > 0 && velocity < 0) || (push < 0 && velocity > 0)) {
+    return static_cast<float>(velocity * Damping);
+  }
+  return velocity;
+}
+
+}  // namespace
+
+void Steer(Motion& agent, float factor) {
+  const float dirX = static_cast<float>(std::cos(static_cast<double>(agent.heading)));
+  const float dirY = static_cast<float>(std::sin(static_cast<double>(agent.heading)));
+  const double ax = static_cast<double>(dirX) * agent.topSpeed;
+  const double ay = static_cast<double>(dirY) * agent.topSpeed;
+
+  agent.vx = Damped(agent.vx, ax);
+  agent.vy = Damped(agent.vy, ay);
+  agent.vx = static_cast<float>(agent.vx + ax / PushDivisor);
+  agent.vy = static_cast<float>(agent.vy + ay / PushDivisor);
+
+  const float speed = Length(agent.vx, agent.vy);
+  if (static_cast<double>(factor) * agent.topSpeed < speed) {
+    const float q = static_cast<float>(agent.topSpeed * LimitCruiseShare / speed);
+    const double k = q + (1 - q) * LimitRetain;
+    agent.vx = static_cast<float>(agent.vx * k);
+    agent.vy = static_cast<float>(agent.vy * k);
+  }
+}
+
+void Move(Motion& agent) {
+  agent.x = static_cast<float>(static_cast<double>(agent.x) + agent.vx);
+  agent.y = static_cast<float>(static_cast<double>(agent.y) + agent.vy);
+}

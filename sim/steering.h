@@ -1,0 +1,15 @@
+// Bends an agent's velocity towards its heading.
+#pragma once
+
+#include "sim/chase_state.h"
+
+// Above factor × topSpeed the speed limit pulls the agent back.
+constexpr float UrgentFactor = 1.0f;
+constexpr float RelaxedFactor = 0.5f;
+
+// Damps a component running against the heading, pushes by topSpeed / 300
+// along the heading and softly limits the speed. Does not move the agent.
+void Steer(Motion& agent, float factor);
+
+// Moves the agent by its velocity.
+void Move(Motion& agent);

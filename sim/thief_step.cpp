@@ -1,0 +1,34 @@
+#include "sim/thief_step.h"
+
+#include "sim/chase_state.h"
+#include "sim/distance.h"
+#include "sim/escape.h"
+#include "sim/steering.h"
+#include "sim/walls.h"
+
+namespace {
+
+constexpr double DangerReach = 100;
+constexpr double PursuerDangerReach = 200;
+
+}  // namespace
+
+bool IsInDanger(int i) {
+  for (int k = 0; k < officerCount; ++k) {
+    const float d = Distance(officers[k].motion, thieves[i].motion);
+    if (d <= DangerReach) return true;
+    if (officers[k].target == i && d <= PursuerDangerReach) return true;
+  }
+  return false;
+}
+
+void StepThieves() {
+  for (int i = 0; i < thiefCount; ++i) {
+    if (thieves[i].caught != 0) continue;
+    Motion& thief = thieves[i].motion;
+    const WallZone zone = ApplyWalls(thief);
+    EscapeHeading(i, zone);
+    Steer(thief, IsInDanger(i) ? UrgentFactor : RelaxedFactor);
+    Move(thief);
+  }
+}

@@ -1,0 +1,18 @@
+// The wall step every moving agent takes first in its frame.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/chase_state.h"
+
+// Border bands the agent is in: 1 left or 2 right, plus 10 top or 20 bottom.
+using WallZone = std::int32_t;
+
+constexpr WallZone ZoneLeft = 1;
+constexpr WallZone ZoneRight = 2;
+constexpr WallZone ZoneTop = 10;
+constexpr WallZone ZoneBottom = 20;
+
+// Clamps the agent into the field, turns it once if it heads into a wall it
+// is near (one draw of RandomUpTo), and returns its zone.
+WallZone ApplyWalls(Motion& agent);
