@@ -1,0 +1,72 @@
+// Clearing, boxes and the blend mode.
+#include "platform/canvas.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Frame backPixels{};
+int blendMode = BlendNone;
+int blendParam = 255;
+
+void FillSpan(int x1, int x2, int y, Color color, int alpha) {
+  Color* row = backPixels.data() + y * ScreenWidth;
+  for (int x = x1; x < x2; ++x) BlendColor(row[x], color, alpha);
+}
+
+void FillClipped(int x1, int y1, int x2, int y2, Color color, int alpha) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, ScreenWidth);
+  y2 = std::min(y2, ScreenHeight);
+  for (int y = y1; y < y2; ++y) FillSpan(x1, x2, y, color, alpha);
+}
+
+}  // namespace
+
+Frame& BackPixels() { return backPixels; }
+
+int DrawOpacity() { return blendMode == BlendAlpha ? blendParam : 255; }
+
+void ResetCanvas() {
+  backPixels.fill(0);
+  blendMode = BlendNone;
+  blendParam = 255;
+}
+
+}  // namespace platform
+
+using platform::FillClipped;
+
+int ClearTarget() {
+  platform::BackPixels().fill(0);
+  return 0;
+}
+
+Color PackColor(int r, int g, int b) {
+  const auto clamp = [](int v) { return std::clamp(v, 0, 255); };
+  return platform::Rgb(clamp(r), clamp(g), clamp(b));
+}
+
+int SetBlendMode(int mode, int param) {
+  if (mode != BlendNone && mode != BlendAlpha) return -1;
+  platform::blendMode = mode;
+  platform::blendParam = std::clamp(param, 0, 255);
+  return 0;
+}
+
+int FillBox(int x1, int y1, int x2, int y2, Color color, int filled) {
+  if (x2 <= x1 || y2 <= y1) return 0;
+  const int alpha = platform::DrawOpacity();
+  if (filled != 0) {
+    FillClipped(x1, y1, x2, y2, color, alpha);
+    return 0;
+  }
+  // Outline: top and bottom rows, then the sides between them.
+  FillClipped(x1, y1, x2, y1 + 1, color, alpha);
+  if (y2 - 1 > y1) FillClipped(x1, y2 - 1, x2, y2, color, alpha);
+  FillClipped(x1, y1 + 1, x1 + 1, y2 - 1, color, alpha);
+  if (x2 - 1 > x1) FillClipped(x2 - 1, y1 + 1, x2, y2 - 1, color, alpha);
+  return 0;
+}

@@ -1,0 +1,65 @@
+#include "platform/clock.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include "platform/headless.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t MsMask = 0x7FFFFFFFU;
+constexpr long NsPerMs = 1'000'000;
+constexpr long NsPerSecond = 1'000'000'000;
+
+bool clockIsVirtual = false;
+std::uint32_t virtualMs = 0;
+
+// NowMs and Sleep must share one clock, or the frame pacing drifts.
+constexpr clockid_t SystemClock = CLOCK_MONOTONIC;
+
+timespec SystemNow() {
+  timespec now{};
+  clock_gettime(SystemClock, &now);
+  return now;
+}
+
+}  // namespace
+
+void UseVirtualClock(bool isVirtual) {
+  clockIsVirtual = isVirtual;
+  virtualMs = 0;
+}
+
+}  // namespace platform
+
+int NowMs() {
+  if (platform::clockIsVirtual) return static_cast<int>(platform::virtualMs & platform::MsMask);
+  const timespec now = platform::SystemNow();
+  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
+                  static_cast<std::uint64_t>(now.tv_nsec / platform::NsPerMs);
+  return static_cast<int>(ms & platform::MsMask);
+}
+
+void Sleep(int ms) {
+  if (ms <= 0) return;
+  if (platform::clockIsVirtual) {
+    AdvanceClock(ms);
+    return;
+  }
+  // An absolute deadline keeps the total right when a signal interrupts.
+  timespec deadline = platform::SystemNow();
+  deadline.tv_sec += ms / 1000;
+  deadline.tv_nsec += static_cast<long>(ms % 1000) * platform::NsPerMs;
+  if (deadline.tv_nsec >= platform::NsPerSecond) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= platform::NsPerSecond;
+  }
+  while (clock_nanosleep(platform::SystemClock, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  }
+}
+
+void AdvanceClock(int ms) { platform::virtualMs += static_cast<std::uint32_t>(ms); }
+
+void SetClock(int ms) { platform::virtualMs = static_cast<std::uint32_t>(ms); }

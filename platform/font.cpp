@@ -1,0 +1,127 @@
+#include "platform/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/font_lookup.h"
+
+namespace platform {
+namespace {
+
+constexpr int DefaultSize = 16;
+// Semi-bold: 1.25 px of extra stroke at 40 px, in 26.6 fixed point per pixel
+// of size. A synthetic bold is far heavier and runs letters together.
+constexpr FT_Pos EmboldenPer40Px = 80;
+constexpr int ReferenceSize = 40;
+
+struct LibraryFree {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceFree {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryHandle = std::unique_ptr<FT_LibraryRec_, LibraryFree>;
+using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceFree>;
+
+struct OpenFont {
+  LibraryHandle library;
+  FaceHandle face;
+  int ascent = 0;
+  std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+int fontSize = DefaultSize;
+std::optional<OpenFont> font;
+bool lookedUp = false;
+
+void ApplySize(OpenFont& open) {
+  FT_Set_Pixel_Sizes(open.face.get(), 0, static_cast<FT_UInt>(fontSize));
+  const FT_Face face = open.face.get();
+  open.ascent = static_cast<int>((FT_MulFix(face->ascender, face->size->metrics.y_scale) + 63) >> 6);
+  open.glyphs.clear();
+}
+
+std::optional<OpenFont> Open() {
+  const auto file = FindFontFile();
+  if (!file) return std::nullopt;
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return std::nullopt;
+  OpenFont open{LibraryHandle(library), nullptr, 0, {}};
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file->c_str(), 0, &face) != 0) return std::nullopt;
+  open.face.reset(face);
+  ApplySize(open);
+  return open;
+}
+
+OpenFont* Font() {
+  if (!lookedUp) {
+    lookedUp = true;
+    font = Open();
+    static bool reported = false;
+    if (!font && !reported) {
+      reported = true;
+      std::fputs("murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn\n",
+                 stderr);
+    }
+  }
+  return font ? &*font : nullptr;
+}
+
+Glyph Render(FT_Face face, char32_t code) {
+  Glyph glyph;
+  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_BITMAP) != 0) return glyph;
+  FT_GlyphSlot slot = face->glyph;
+  // The advance before emboldening keeps the font's fixed pitch.
+  glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    const FT_Pos strength = EmboldenPer40Px * fontSize / ReferenceSize;
+    FT_Outline_EmboldenXY(&slot->outline, strength, strength);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) return glyph;
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  glyph.width = static_cast<int>(bitmap.width);
+  glyph.height = static_cast<int>(bitmap.rows);
+  glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+  for (int y = 0; y < glyph.height; ++y) {
+    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    std::copy(row, row + glyph.width, glyph.coverage.begin() + static_cast<std::ptrdiff_t>(y) * glyph.width);
+  }
+  return glyph;
+}
+
+}  // namespace
+
+const Glyph* FindGlyph(char32_t code) {
+  OpenFont* open = Font();
+  if (open == nullptr) return nullptr;
+  auto found = open->glyphs.find(code);
+  if (found == open->glyphs.end()) found = open->glyphs.emplace(code, Render(open->face.get(), code)).first;
+  return &found->second;
+}
+
+FontMetrics CurrentFontMetrics() {
+  const OpenFont* open = Font();
+  return {open != nullptr ? open->ascent : 0};
+}
+
+void SetFontSize(int pixels) {
+  fontSize = pixels;
+  if (font) ApplySize(*font);
+}
+
+void CloseFont() {
+  font.reset();
+  lookedUp = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/font_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace platform {
+namespace {
+
+template <auto Free>
+struct FcFree {
+  template <class T>
+  void operator()(T* object) const {
+    Free(object);
+  }
+};
+using ConfigHandle = std::unique_ptr<FcConfig, FcFree<FcConfigDestroy>>;
+using PatternHandle = std::unique_ptr<FcPattern, FcFree<FcPatternDestroy>>;
+
+constexpr const char* PreferredFamily = "IPAGothic";
+constexpr const char* FallbackQuery = "monospace:lang=ja";
+
+// fontconfig always answers with its closest face, so each answer is checked.
+using Acceptable = std::function<bool(FcPattern*)>;
+
+bool HasFamily(FcPattern* face, const char* family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return true;
+  }
+  return false;
+}
+
+bool SupportsJapanese(FcPattern* face) {
+  FcLangSet* languages = nullptr;
+  return FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch &&
+         FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+}
+
+std::optional<std::string> Match(FcConfig* config, const char* query, const Acceptable& acceptable) {
+  PatternHandle pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query)));
+  if (!pattern) return std::nullopt;
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  PatternHandle face(FcFontMatch(config, pattern.get(), &result));
+  if (!face || !acceptable(face.get())) return std::nullopt;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(face.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(file));
+}
+
+}  // namespace
+
+std::optional<std::string> FindFontFile() {
+  ConfigHandle config(FcInitLoadConfigAndFonts());
+  if (!config) return std::nullopt;
+  if (auto file = Match(config.get(), PreferredFamily, [](FcPattern* face) { return HasFamily(face, PreferredFamily); })) {
+    return file;
+  }
+  return Match(config.get(), FallbackQuery, SupportsJapanese);
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// Finding the font file through fontconfig.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// IPA Gothic if installed, else any monospace face for Japanese; nothing when
+// neither exists. Reads the fontconfig setup afresh (FONTCONFIG_FILE included).
+std::optional<std::string> FindFontFile();
+
+}  // namespace platform

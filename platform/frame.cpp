@@ -1,0 +1,43 @@
+// PresentFrame and the headless read-back of what it showed.
+#include "platform/frame.h"
+
+#include "platform/headless.h"
+#include "platform/image_png.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+Frame presented{};
+int presentedFrames = 0;
+
+}  // namespace
+
+const Frame& PresentedPixels() { return presented; }
+
+void ResetPresented() {
+  presented.fill(0);
+  presentedFrames = 0;
+}
+
+}  // namespace platform
+
+int PresentFrame() {
+  platform::presented = platform::BackPixels();
+  ++platform::presentedFrames;
+  platform::ShowInWindow(platform::presented);
+  return 0;
+}
+
+std::span<const Color> PresentedFrame() { return platform::presented; }
+
+Color ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return 0;
+  return platform::presented[static_cast<std::size_t>(y) * ScreenWidth + x];
+}
+
+bool SavePresentedFrame(const char* path) {
+  return platform::SavePng(path, platform::presented, ScreenWidth, ScreenHeight);
+}
+
+int PresentedFrames() { return platform::presentedFrames; }

@@ -1,0 +1,18 @@
+// A decoded picture, before it becomes a drawable sprite.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Largest width or height accepted from a file.
+constexpr int MaxImageSide = 4096;
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // straight 0xAARRGGBB, row by row
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+// PNG decoding from memory.
+#include <png.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/image_png.h"
+
+namespace platform {
+namespace {
+
+struct MemoryReader {
+  std::span<const std::uint8_t> bytes;
+  std::size_t offset = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (length > reader->bytes.size() - reader->offset) png_error(png, "truncated");
+  std::memcpy(out, reader->bytes.data() + reader->offset, length);
+  reader->offset += length;
+}
+
+// libpng prints to stderr by default; a bad asset only fails its load.
+[[noreturn]] void FailQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+class ReadStruct {
+ public:
+  ReadStruct()
+      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, IgnoreWarning)),
+        info_(png_ ? png_create_info_struct(png_) : nullptr) {}
+  ~ReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  ReadStruct(const ReadStruct&) = delete;
+  ReadStruct& operator=(const ReadStruct&) = delete;
+
+  bool valid() const { return png_ != nullptr && info_ != nullptr; }
+  png_structp png() const { return png_; }
+  png_infop info() const { return info_; }
+
+ private:
+  png_structp png_;
+  png_infop info_;
+};
+
+// Asks libpng for 8-bit RGBA whatever the file holds.
+void RequestRgba(png_structp png, png_infop info) {
+  const int colorType = png_get_color_type(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_gray_to_rgb(png);
+  }
+  if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0) {
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+}
+
+// Everything that can longjmp lives here; the buffers belong to the caller so
+// that no destructor is skipped when libpng bails out.
+bool ReadRgbaRows(const ReadStruct& reader, MemoryReader& source, std::vector<std::uint8_t>& rgba,
+                  std::vector<png_bytep>& rows, Image& image) {
+  png_structp png = reader.png();
+  png_infop info = reader.info();
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+
+  png_set_read_fn(png, &source, ReadFromMemory);
+  png_set_user_limits(png, MaxImageSide, MaxImageSide);
+  png_read_info(png, info);
+  RequestRgba(png, info);
+
+  const auto width = png_get_image_width(png, info);
+  const auto height = png_get_image_height(png, info);
+  const std::size_t rowBytes = png_get_rowbytes(png, info);
+  if (width == 0 || height == 0 || width > MaxImageSide || height > MaxImageSide) return false;
+  if (rowBytes != static_cast<std::size_t>(width) * 4) return false;
+
+  rgba.resize(rowBytes * height);
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + y * rowBytes;
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
+  ReadStruct reader;
+  if (!reader.valid()) return std::nullopt;
+
+  MemoryReader source{bytes};
+  std::vector<std::uint8_t> rgba;
+  std::vector<png_bytep> rows;
+  Image image;
+  if (!ReadRgbaRows(reader, source, rgba, rows, image)) return std::nullopt;
+
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const std::uint8_t* p = rgba.data() + i * 4;
+    image.pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
+                      (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+  }
+  return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// Start and end of the platform, the settings made around them, and the
+// frame gate's message pump.
+#include <exception>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/font.h"
+#include "platform/frame.h"
+#include "platform/headless.h"
+#include "platform/keyboard.h"
+#include "platform/mixer.h"
+#include "platform/sprites.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+std::string windowTitle = "Murvello";
+std::string lastError;
+bool headless = false;
+bool started = false;
+bool ending = false;
+
+}  // namespace
+}  // namespace platform
+
+void UseHeadless() { platform::headless = true; }
+
+bool IsHeadless() { return platform::headless; }
+
+int SetWindowTitle(const char* text) {
+  if (text == nullptr) return -1;
+  platform::windowTitle = text;
+  platform::SetWindowCaption(text);
+  return 0;
+}
+
+// No log file is ever written.
+int SetLogOutput(int /*flag*/) { return 0; }
+
+// Only windowed mode exists.
+int ChangeWindowMode(int flag) { return flag == 1 ? 0 : -1; }
+
+int SetDrawTarget(int target) { return target == BackBuffer ? 0 : -1; }
+
+const char* PlatformError() { return platform::lastError.c_str(); }
+
+int StartLibrary() {
+  using namespace platform;
+  if (started) return 0;
+  lastError.clear();
+  ending = false;
+  UseVirtualClock(headless);
+  ResetCanvas();
+  ResetPresented();
+  ReleaseAllKeys();
+  ClearSoundEvents();
+  if (!headless) {
+    try {
+      OpenWindow(windowTitle.c_str());
+    } catch (const std::exception& error) {
+      lastError = error.what();
+      // Nothing to run in: the frame gate ends the program.
+      ending = true;
+      return -1;
+    }
+    OpenAudioOutput();
+  }
+  SeedRandom(static_cast<std::uint32_t>(NowMs()));
+  started = true;
+  return 0;
+}
+
+int EndLibrary() {
+  using namespace platform;
+  CloseAudioOutput();
+  ReleaseClips();
+  ReleaseSprites();
+  CloseFont();
+  CloseWindow();
+  ReleaseAllKeys();
+  started = false;
+  return 0;
+}
+
+int PumpMessages() {
+  using namespace platform;
+  HandleWindowEvents();
+  if (!started || WindowClosed()) ending = true;
+  return ending ? 1 : 0;
+}
+
+void RequestQuit() { platform::ending = true; }

@@ -1,0 +1,107 @@
+// Ogg Vorbis decoding from memory through vorbisfile.
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "platform/sound_decode.h"
+
+namespace platform {
+namespace {
+
+constexpr int HostBigEndian = std::endian::native == std::endian::big ? 1 : 0;
+constexpr int SixteenBit = 2;
+constexpr int Signed = 1;
+constexpr std::size_t ReadChunkBytes = 16384;
+
+struct MemoryStream {
+  std::span<const std::uint8_t> bytes;
+  std::size_t offset = 0;
+};
+
+std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
+  auto* stream = static_cast<MemoryStream*>(source);
+  if (size == 0) return 0;
+  const std::size_t items = std::min(count, (stream->bytes.size() - stream->offset) / size);
+  std::memcpy(out, stream->bytes.data() + stream->offset, items * size);
+  stream->offset += items * size;
+  return items;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+  auto* stream = static_cast<MemoryStream*>(source);
+  const auto size = static_cast<ogg_int64_t>(stream->bytes.size());
+  ogg_int64_t base = 0;
+  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(stream->offset);
+  if (whence == SEEK_END) base = size;
+  if (offset < -base || offset > size - base) return -1;
+  stream->offset = static_cast<std::size_t>(base + offset);
+  return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->offset); }
+
+class VorbisFile {
+ public:
+  explicit VorbisFile(MemoryStream& stream) {
+    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    open_ = ov_open_callbacks(&stream, &file_, nullptr, 0, callbacks) == 0;
+  }
+  ~VorbisFile() {
+    if (open_) ov_clear(&file_);
+  }
+  VorbisFile(const VorbisFile&) = delete;
+  VorbisFile& operator=(const VorbisFile&) = delete;
+
+  bool open() const { return open_; }
+  OggVorbis_File* get() { return &file_; }
+
+ private:
+  OggVorbis_File file_{};
+  bool open_ = false;
+};
+
+bool SameFormat(const vorbis_info* a, const vorbis_info* b) {
+  return a != nullptr && b != nullptr && a->rate == b->rate && a->channels == b->channels;
+}
+
+}  // namespace
+
+std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
+  MemoryStream stream{bytes};
+  VorbisFile file(stream);
+  if (!file.open()) return std::nullopt;
+  const vorbis_info* info = ov_info(file.get(), -1);
+  if (info == nullptr || !IsPlayableFormat(info->rate, info->channels)) return std::nullopt;
+
+  const std::size_t maxSamples = MaxFrames(info->rate, info->channels) * static_cast<std::size_t>(info->channels);
+  const ogg_int64_t declaredFrames = ov_pcm_total(file.get(), -1);
+  if (declaredFrames > 0 && static_cast<std::uint64_t>(declaredFrames) * static_cast<std::uint64_t>(info->channels) > maxSamples) {
+    return std::nullopt;
+  }
+
+  Pcm pcm{static_cast<int>(info->rate), info->channels, {}};
+  if (declaredFrames > 0) pcm.samples.reserve(static_cast<std::size_t>(declaredFrames) * static_cast<std::size_t>(info->channels));
+  std::array<char, ReadChunkBytes> chunk{};
+  for (;;) {
+    int section = 0;
+    const long got = ov_read(file.get(), chunk.data(), static_cast<int>(chunk.size()), HostBigEndian,
+                             SixteenBit, Signed, &section);
+    if (got == 0) break;
+    if (got == OV_HOLE) continue;
+    if (got < 0) return std::nullopt;
+    // Chained streams that change format would interleave wrongly.
+    if (!SameFormat(ov_info(file.get(), section), info)) return std::nullopt;
+    const std::size_t samples = static_cast<std::size_t>(got) / sizeof(std::int16_t);
+    if (pcm.samples.size() + samples > maxSamples) return std::nullopt;
+    const std::size_t start = pcm.samples.size();
+    pcm.samples.resize(start + samples);
+    std::memcpy(pcm.samples.data() + start, chunk.data(), samples * sizeof(std::int16_t));
+  }
+  if (pcm.samples.empty()) return std::nullopt;
+  return pcm;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+// Image registration: LoadImageFile and the colour key.
+#include "platform/sprites.h"
+
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/file_bytes.h"
+#include "platform/image_png.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t DefaultColorKey = 0xFF00FF;
+
+std::vector<Sprite> sprites;
+std::uint32_t colorKey = DefaultColorKey;
+
+std::uint32_t Premultiply(std::uint32_t pixel) {
+  const int alpha = Channel(pixel, 24);
+  const auto scale = [&](int shift) { return (Channel(pixel, shift) * alpha + 127) / 255; };
+  return (static_cast<std::uint32_t>(alpha) << 24) | Rgb(scale(16), scale(8), scale(0));
+}
+
+}  // namespace
+
+Sprite MakeSprite(const Image& image, std::uint32_t key) {
+  Sprite sprite{image.width, image.height, {}, {}};
+  sprite.keyed.reserve(image.pixels.size());
+  sprite.opaque.reserve(image.pixels.size());
+  for (const std::uint32_t pixel : image.pixels) {
+    const bool isKey = (pixel & 0xFFFFFFU) == key;
+    sprite.keyed.push_back(isKey ? 0U : Premultiply(pixel));
+    sprite.opaque.push_back(pixel | 0xFF000000U);
+  }
+  return sprite;
+}
+
+const Sprite* FindSprite(int handle) {
+  if (handle < 0 || static_cast<std::size_t>(handle) >= sprites.size()) return nullptr;
+  return &sprites[static_cast<std::size_t>(handle)];
+}
+
+void ReleaseSprites() { sprites = {}; }
+
+}  // namespace platform
+
+int SetColorKey(int r, int g, int b) {
+  platform::colorKey = PackColor(r, g, b);
+  return 0;
+}
+
+int LoadImageFile(const char* path, int /*flags*/) {
+  const auto bytes = platform::ReadFileBytes(path);
+  if (!bytes) return -1;
+  const auto image = platform::DecodePng(*bytes);
+  if (!image) return -1;
+  platform::sprites.push_back(platform::MakeSprite(*image, platform::colorKey));
+  return static_cast<int>(platform::sprites.size()) - 1;
+}
