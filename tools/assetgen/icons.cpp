@@ -1,0 +1,31 @@
+#include "tools/assetgen/icons.h"
+
+#include <string>
+
+#include "tools/assetgen/png_file.h"
+
+namespace assetgen {
+namespace {
+
+// Cap and face of the officer: a 16 × 16 square, so that every icon size is
+// a whole multiple of it.
+constexpr int FaceLeft = 4;
+constexpr int FaceTop = 0;
+constexpr int FaceSize = 16;
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+
+}  // namespace
+
+void WriteIcons(const Sprites& sprites, const std::filesystem::path& iconsDir) {
+  const Raster face = Crop(sprites.officer, FaceLeft, FaceTop, FaceSize, FaceSize);
+  for (int size : IconSizes) {
+    Raster icon(size, size);
+    DrawScaled(icon, face, 0, 0, size / FaceSize);
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path dir = iconsDir / "hicolor" / square / "apps";
+    std::filesystem::create_directories(dir);
+    WritePng(dir / "murvello.png", icon, PngChannels::Rgba);
+  }
+}
+
+}  // namespace assetgen

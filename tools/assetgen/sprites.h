@@ -1,0 +1,24 @@
+// The three agent sprites: read from their text sources, written as keyed PNGs.
+#pragma once
+
+#include <filesystem>
+
+#include "tools/assetgen/raster.h"
+
+namespace assetgen {
+
+// The game's transparent colour; no figure pixel may have it.
+constexpr Rgba KeyColour{255, 0, 255, 255};
+
+struct Sprites {
+  Raster thief;
+  Raster caughtThief;
+  Raster officer;
+};
+
+Sprites LoadSprites(const std::filesystem::path& sourceDir);
+
+// RGB PNGs without alpha: transparent pixels become the key colour.
+void WriteSprites(const Sprites& sprites, const std::filesystem::path& dataDir);
+
+}  // namespace assetgen
