@@ -1,0 +1,54 @@
+// Shared test support: a headless platform per test, and small asset files
+// made on the spot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A PNG of straight 0xAARRGGBB pixels stored as `kind`: RGB drops alpha,
+// Gray keeps only the green channel, Palette keeps alpha in the palette.
+enum class PngKind { Rgb, Rgba, Palette, Gray, Rgba16 };
+
+// Starts the platform headless for each test and ends it afterwards.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A path in a directory of this test's own, removed afterwards.
+  std::string PathFor(const std::string& name) const;
+  std::string WriteFile(const std::string& name, const Bytes& bytes) const;
+  // Loads the pixels as an image through a PNG file.
+  int LoadPixels(int width, int height, const std::vector<std::uint32_t>& pixels,
+                 PngKind kind = PngKind::Rgba) const;
+
+  // The pixel at (x, y) after presenting the back buffer.
+  static Color PresentedPixel(int x, int y);
+
+ private:
+  std::filesystem::path directory_;
+};
+
+// See PngKind.
+Bytes EncodePng(PngKind kind, int width, int height, const std::vector<std::uint32_t>& pixels);
+
+struct WaveShape {
+  int bits = 16;
+  int channels = 1;
+  int rate = 22050;
+  int frames = 2205;
+  bool floating = false;
+};
+// A RIFF WAVE of a quiet square wave.
+Bytes EncodeWave(const WaveShape& shape);
+
+// An Ogg Vorbis stream of a short sine tone, encoded with libvorbisenc.
+Bytes EncodeVorbis(int channels, int rate, int frames);
