@@ -12,6 +12,10 @@ int blendParam = 255;
 
 void FillSpan(int x1, int x2, int y, Color color, int alpha) {
   Color* row = backPixels.data() + y * ScreenWidth;
+  if (alpha >= 255) {
+    std::fill(row + x1, row + x2, color & 0xFFFFFFU);
+    return;
+  }
   for (int x = x1; x < x2; ++x) BlendColor(row[x], color, alpha);
 }
 
@@ -20,6 +24,7 @@ void FillClipped(int x1, int y1, int x2, int y2, Color color, int alpha) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, ScreenWidth);
   y2 = std::min(y2, ScreenHeight);
+  if (x2 <= x1) return;
   for (int y = y1; y < y2; ++y) FillSpan(x1, x2, y, color, alpha);
 }
 

@@ -25,6 +25,7 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
   auto* stream = static_cast<MemoryStream*>(source);
   if (size == 0) return 0;
   const std::size_t items = std::min(count, (stream->bytes.size() - stream->offset) / size);
+  if (items == 0) return 0;
   std::memcpy(out, stream->bytes.data() + stream->offset, items * size);
   stream->offset += items * size;
   return items;
