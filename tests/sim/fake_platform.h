@@ -1,0 +1,28 @@
+// Stand-ins for the two platform calls the simulation makes: RandomUpTo
+// answers from a script and records its arguments, StartSound records its
+// calls.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+namespace fake {
+
+// Values the next RandomUpTo calls return, in order. A draw beyond the
+// script fails the running test and returns 0.
+void ScriptDraws(std::initializer_list<int> values);
+// The n of every RandomUpTo call since the last reset, in call order.
+const std::vector<int>& DrawArguments();
+// Scripted values no call has taken yet.
+int UnusedDraws();
+void ResetDraws();
+
+struct SoundStart {
+  int handle;
+  int mode;
+  int fromStart;
+};
+const std::vector<SoundStart>& SoundStarts();
+void ResetSounds();
+
+}  // namespace fake

@@ -1,0 +1,13 @@
+#include "tools/lab/command.h"
+
+namespace {
+
+const Command* const commands[] = {
+    &TraceCommand,
+    &ChaseCommand,
+    &StatsCommand,
+};
+
+}  // namespace
+
+std::span<const Command* const> Commands() { return commands; }

@@ -1,0 +1,62 @@
+#include "tools/lab/lab_chase.h"
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "sim/chase_frame.h"
+#include "sim/chase_state.h"
+#include "sim/placement.h"
+
+namespace {
+
+constexpr int CountdownFrames = 240;
+constexpr int FramesPerSecond = 60;
+constexpr int SecondsPerMinute = 60;
+
+}  // namespace
+
+void StartHeadlessPlatform() {
+  UseHeadless();
+  StartLibrary();
+}
+
+void StartChase(const ChaseSetup& setup) {
+  SeedRandom(setup.seed);
+  officerCount = setup.officers;
+  thiefCount = setup.thieves;
+  PlaceAgents();
+}
+
+int RunChaseFrame() {
+  const int free = StepChaseSimulation();
+  ++chaseFrame;
+  return free;
+}
+
+// A capture always lowers the free count, so a drop says that the latest
+// ResolveCaptures ran in this frame and its record is this frame's.
+ChaseOutcome RunChase(int maxFrames, const CaptureListener& onCapture) {
+  ChaseOutcome outcome{-1, 0, CountFreeThieves()};
+  while (chaseFrame < maxFrames && outcome.freeThieves > 0) {
+    const int frame = chaseFrame;
+    const int free = RunChaseFrame();
+    if (free < outcome.freeThieves) {
+      outcome.captures += latestCaptureCount;
+      if (onCapture) {
+        for (int k = 0; k < latestCaptureCount; ++k) onCapture(frame, latestCaptures[k]);
+      }
+    }
+    outcome.freeThieves = free;
+  }
+  if (outcome.freeThieves == 0) outcome.allCaughtFrame = allCaughtFrame;
+  return outcome;
+}
+
+ShownTime ResultTime(int caughtFrame) {
+  const int t = caughtFrame - CountdownFrames;
+  return {t / (FramesPerSecond * SecondsPerMinute), (t / FramesPerSecond) % SecondsPerMinute};
+}
+
+double ChaseSeconds(int caughtFrame) {
+  return static_cast<double>(caughtFrame - CountdownFrames) / FramesPerSecond;
+}

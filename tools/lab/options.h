@@ -1,0 +1,48 @@
+// Command-line options of a lab command: `--name value` pairs and bare
+// `--flag`s, checked against what the command accepts.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A bad command line: the message names the fault; the tool exits with 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SeedRange {
+  std::uint32_t first;
+  std::uint32_t last;  // inclusive
+  std::uint64_t Count() const { return std::uint64_t{last} - first + 1; }
+};
+
+class Options {
+ public:
+  // Throws UsageError for an unknown option, a missing value, an option
+  // given twice or a stray argument.
+  Options(std::span<const std::string_view> args, std::span<const std::string_view> valued,
+          std::span<const std::string_view> flags = {});
+
+  bool Has(std::string_view name) const;
+
+  // Each throws UsageError when the value is missing (and has no fallback),
+  // malformed or out of range.
+  std::uint32_t Seed(std::string_view name) const;
+  SeedRange Seeds(std::string_view name) const;
+  int Int(std::string_view name, int min, int max) const;
+  int Int(std::string_view name, int min, int max, int fallback) const;
+
+ private:
+  std::string_view Value(std::string_view name) const;
+
+  std::map<std::string_view, std::string_view, std::less<>> values_;
+};
+
+// True when --help or -h appears anywhere.
+bool WantsHelp(std::span<const std::string_view> args);

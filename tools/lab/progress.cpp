@@ -1,0 +1,33 @@
+#include "tools/lab/progress.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr auto QuietStart = std::chrono::seconds(1);
+constexpr int BarWidth = 40;
+
+}  // namespace
+
+ProgressBar::ProgressBar(std::uint64_t total)
+    : total_(total), enabled_(isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+
+ProgressBar::~ProgressBar() {
+  // Leave the terminal line clean for what follows.
+  if (drawn_) std::fprintf(stderr, "\r%*s\r", BarWidth + 40, "");
+}
+
+void ProgressBar::Update(std::uint64_t done) {
+  const auto elapsed = Clock::now() - start_;
+  if (!enabled_ || elapsed < QuietStart || total_ == 0) return;
+  const int filled = static_cast<int>(done * BarWidth / total_);
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  const std::string bar = std::string(filled, '#') + std::string(BarWidth - filled, ' ');
+  std::fprintf(stderr, "\r[%s] %llu/%llu chases, %.0f s", bar.c_str(),
+               static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_), seconds);
+  std::fflush(stderr);
+  drawn_ = true;
+}
