@@ -1,0 +1,110 @@
+// LoadAssets on the generated data folder, through the game's own loaders.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/file_bytes.h"
+#include "platform/font.h"
+#include "platform/headless.h"
+#include "platform/sound_decode.h"
+#include "platform/sprites.h"
+#include "present/asset_handles.h"
+#include "present/assets.h"
+#include "tests/present/asset_lookup.h"
+
+namespace {
+
+class LoadAssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseHeadless();
+    ASSERT_EQ(StartLibrary(), 0);
+    SetColorKey(255, 0, 255);
+  }
+  void TearDown() override { EndLibrary(); }
+};
+
+struct ImageSize {
+  int* handle;
+  int minWidth, maxWidth, minHeight, maxHeight;
+};
+
+// Sprites small enough for 50 + 50 agents on the field, countdown figures
+// that fill much of the screen, a title that covers it exactly.
+const ImageSize ImageSizes[] = {
+    {&thiefImage, 20, 32, 20, 32},       {&caughtThiefImage, 20, 32, 16, 32}, {&officerImage, 20, 32, 20, 32},
+    {&screenImages[0], 100, 400, 200, 300}, {&screenImages[1], 100, 400, 200, 300},
+    {&screenImages[2], 60, 400, 200, 300},  {&screenImages[3], 200, 480, 200, 300},
+    {&screenImages[4], 640, 640, 480, 480},
+};
+
+enum class Format { Vorbis, Wave };
+
+struct SoundLength {
+  int* handle;
+  Format format;
+  double minSeconds, maxSeconds;
+};
+
+const SoundLength SoundLengths[] = {
+    {&musicSound, Format::Vorbis, 30.0, 90.0},   {&crashSounds[0], Format::Vorbis, 0.2, 0.6},
+    {&crashSounds[1], Format::Vorbis, 0.2, 0.6}, {&crashSounds[2], Format::Vorbis, 0.2, 0.6},
+    {&crashSounds[3], Format::Vorbis, 0.2, 0.6}, {&cueSounds[0], Format::Wave, 0.1, 0.2},
+    {&cueSounds[1], Format::Wave, 0.3, 0.5},     {&cueSounds[2], Format::Wave, 0.01, 0.02},
+};
+
+TEST_F(LoadAssetsTest, EveryCatalogueFileLoads) {
+  LoadAssets();
+  for (const AssetEntry& entry : assetCatalogue) EXPECT_NE(*entry.handle, -1) << entry.path;
+}
+
+TEST_F(LoadAssetsTest, ImagesHaveTheirSizes) {
+  LoadAssets();
+  for (const ImageSize& expected : ImageSizes) {
+    const char* path = EntryOf(expected.handle).path;
+    const platform::Sprite* sprite = platform::FindSprite(*expected.handle);
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_GE(sprite->width, expected.minWidth) << path;
+    EXPECT_LE(sprite->width, expected.maxWidth) << path;
+    EXPECT_GE(sprite->height, expected.minHeight) << path;
+    EXPECT_LE(sprite->height, expected.maxHeight) << path;
+  }
+}
+
+TEST(AssetSounds, DecodeWithTheirFormatAndLength) {
+  for (const SoundLength& expected : SoundLengths) {
+    const char* path = EntryOf(expected.handle).path;
+    const auto bytes = platform::ReadFileBytes(path);
+    ASSERT_TRUE(bytes) << path;
+    const auto pcm = expected.format == Format::Vorbis ? platform::DecodeVorbis(*bytes) : platform::DecodeWave(*bytes);
+    ASSERT_TRUE(pcm) << path;
+    EXPECT_EQ(pcm->rate, 44100) << path;
+    const double seconds = double(pcm->samples.size()) / pcm->channels / pcm->rate;
+    EXPECT_GE(seconds, expected.minSeconds) << path;
+    EXPECT_LE(seconds, expected.maxSeconds) << path;
+  }
+}
+
+TEST_F(LoadAssetsTest, SetsTheTextSize) {
+  SetTextSize(12);
+  LoadAssets();
+  const platform::Glyph* fullWidth = platform::FindGlyph(U'警');
+  ASSERT_NE(fullWidth, nullptr);
+  EXPECT_EQ(fullWidth->advance, 40);
+}
+
+TEST_F(LoadAssetsTest, WithoutDataFolderEveryHandleIsNone) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("murvello-no-data-" + std::to_string(getpid()));
+  std::filesystem::create_directories(empty);
+  std::filesystem::current_path(empty);
+  LoadAssets();
+  std::filesystem::current_path(here);
+  std::filesystem::remove_all(empty);
+  for (const AssetEntry& entry : assetCatalogue) EXPECT_EQ(*entry.handle, -1) << entry.path;
+}
+
+}  // namespace

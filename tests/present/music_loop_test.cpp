@@ -1,0 +1,94 @@
+// The chase music loops: its decoded end flows into its start, with no gap.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "present/asset_handles.h"
+#include "tests/present/asset_lookup.h"
+#include "tools/assetgen/music.h"
+
+namespace {
+
+constexpr char ScorePath[] = ASSETGEN_SOURCES "/music/theme.txt";
+constexpr double EdgeSeconds = 0.05;
+constexpr int Rate = 44100;
+
+struct Channels {
+  std::vector<std::vector<float>> samples;  // one vector per channel
+  long frames() const { return long(samples.front().size()); }
+};
+
+Channels Decode(const char* path, long& reportedFrames) {
+  OggVorbis_File file;
+  Channels out;
+  if (ov_fopen(path, &file) != 0) {
+    ADD_FAILURE() << path << " does not open as Ogg Vorbis";
+    return out;
+  }
+  reportedFrames = long(ov_pcm_total(&file, -1));
+  out.samples.resize(std::size_t(ov_info(&file, -1)->channels));
+  int section = 0;
+  float** pcm = nullptr;
+  for (long got; (got = ov_read_float(&file, &pcm, 4096, &section)) > 0;)
+    for (std::size_t c = 0; c < out.samples.size(); ++c) out.samples[c].insert(out.samples[c].end(), pcm[c], pcm[c] + got);
+  ov_clear(&file);
+  return out;
+}
+
+Channels Split(const std::vector<float>& interleaved, int channelCount) {
+  Channels out;
+  out.samples.resize(std::size_t(channelCount));
+  for (std::size_t i = 0; i < interleaved.size(); ++i) out.samples[i % channelCount].push_back(interleaved[i]);
+  return out;
+}
+
+double Rms(const std::vector<float>& s, long from, long count) {
+  double sum = 0.0;
+  for (long i = from; i < from + count; ++i) sum += double(s[std::size_t(i)]) * s[std::size_t(i)];
+  return std::sqrt(sum / count);
+}
+
+// The seam from the last frame to the first is a step like any other: no
+// larger than 3 × the 99th percentile of neighbouring steps, and the sound
+// keeps its level on both sides of it.
+void ExpectSeamless(const Channels& music, const char* what) {
+  const long frames = music.frames();
+  const long edge = long(EdgeSeconds * Rate);
+  for (std::size_t c = 0; c < music.samples.size(); ++c) {
+    const std::vector<float>& s = music.samples[c];
+    std::vector<float> steps(s.size() - 1);
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) steps[i] = std::abs(s[i + 1] - s[i]);
+    std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 0.99), steps.end());
+    const float typical = steps[std::size_t(steps.size() * 0.99)];
+    EXPECT_LT(std::abs(s.front() - s.back()), 3.0f * typical) << what << " channel " << c;
+
+    const double level = Rms(s, 0, frames);
+    EXPECT_GT(Rms(s, 0, edge), 0.25 * level) << what << ": the loop starts from silence";
+    EXPECT_GT(Rms(s, frames - edge, edge), 0.25 * level) << what << ": the loop ends in silence";
+  }
+}
+
+TEST(MusicLoop, RenderedLoopIsSeamless) {
+  ExpectSeamless(Split(assetgen::RenderLoop(assetgen::LoadScore(ScorePath)), assetgen::MusicChannels), "rendered");
+}
+
+TEST(MusicLoop, EncodedFileKeepsTheRenderedLength) {
+  const long rendered = long(assetgen::RenderLoop(assetgen::LoadScore(ScorePath)).size()) / assetgen::MusicChannels;
+  long reported = 0;
+  const Channels music = Decode(EntryOf(&musicSound).path, reported);
+  ASSERT_FALSE(music.samples.empty());
+  EXPECT_EQ(reported, rendered);
+  EXPECT_EQ(music.frames(), rendered);
+}
+
+TEST(MusicLoop, DecodedFileIsSeamless) {
+  long reported = 0;
+  const Channels music = Decode(EntryOf(&musicSound).path, reported);
+  ASSERT_FALSE(music.samples.empty());
+  ExpectSeamless(music, "decoded");
+}
+
+}  // namespace
