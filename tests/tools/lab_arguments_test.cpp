@@ -1,0 +1,65 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/run_lab.h"
+
+namespace {
+
+struct BadCommandLine {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
+  const BadCommandLine cases[] = {
+      {{}, "missing command"},
+      {{"race"}, "unknown command 'race'"},
+      {{"chase"}, "missing --seed"},
+      {{"chase", "--seed", "1", "--officers", "0"}, "--officers: '0' is outside 1..50"},
+      {{"chase", "--seed", "1", "--thieves", "51"}, "--thieves: '51' is outside 1..50"},
+      {{"chase", "--seed", "1", "--thieves", "99999999999999999999999"}, "is outside 1..50"},
+      {{"chase", "--seed", "1", "--officers", "three"}, "'three' is not a non-negative whole number"},
+      {{"chase", "--seed", "-1"}, "--seed: '-1' is not a non-negative whole number"},
+      {{"chase", "--seed", "--officers", "3"}, "--seed needs a value"},
+      {{"chase", "--seed", "1x"}, "'1x' is not a non-negative whole number"},
+      {{"chase", "--seed", "4294967296"}, "--seed: '4294967296' is outside 0..4294967295"},
+      {{"chase", "--seed", "1", "--seed", "2"}, "--seed given twice"},
+      {{"chase", "--seed", "1", "--csv"}, "unknown option '--csv'"},
+      {{"chase", "--seed", "1", "extra"}, "unexpected argument 'extra'"},
+      {{"trace", "--seed", "1", "--frames"}, "--frames needs a value"},
+      {{"trace", "--seed", "1", "--frames", "0"}, "--frames: '0' is outside 1..2147483647"},
+      {{"trace", "--seed", "1", "--bogus", "2", "--frames", "3"}, "unknown option '--bogus'"},
+      {{"stats", "--seeds", "9..3"}, "--seeds: '9..3' runs backwards"},
+      {{"stats", "--seeds", "7"}, "--seeds: '7' is not a range A..B"},
+      {{"stats", "--seeds", "a..b"}, "'a' is not a non-negative whole number"},
+      {{"stats", "--seeds", "0..4294967296"}, "is outside 0..4294967295"},
+      {{"stats", "--seeds", "0..4294967295"}, "4294967296 seeds, at most 10000000"},
+      {{"stats", "--seeds", "0..3", "--jobs", "0"}, "--jobs: '0' is outside 1..64"},
+      {{"stats", "--seeds", "0..3", "--max-frames", "0"}, "--max-frames: '0' is outside 1..2147483647"},
+  };
+  for (const BadCommandLine& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += " " + arg;
+    SCOPED_TRACE("murvello-lab" + shown);
+    const LabRun run = RunLab(c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+TEST(LabArguments, HelpExplainsEveryCommandAndOption) {
+  const LabRun run = RunLab({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* word : {"trace", "chase", "stats", "--seed ", "--seeds", "--officers", "--thieves", "--frames",
+                           "--max-frames", "--jobs", "--csv"}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
+  const LabRun commandHelp = RunLab({"stats", "--help"});
+  EXPECT_EQ(commandHelp.exitCode, 0);
+  EXPECT_NE(commandHelp.out.find("--jobs"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/run_lab.h"
+
+namespace {
+
+TEST(LabTrace, SameArgumentsGiveByteIdenticalOutput) {
+  const std::vector<std::string> args{"trace", "--seed", "7", "--officers", "5", "--thieves", "10", "--frames", "400"};
+  const LabRun first = RunLab(args);
+  const LabRun second = RunLab(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+
+  const std::vector<std::string> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 1u + 400u * 15u);
+  EXPECT_EQ(lines[0], "frame,kind,index,state,x,y,vx,vy,heading,topSpeed");
+  const std::regex thief(R"(0,T,0,[01](,-?[0-9.e+-]+){6})");
+  const std::regex officer(R"(399,O,4,-?[0-9]+(,-?[0-9.e+-]+){6})");
+  EXPECT_TRUE(std::regex_match(lines[1], thief)) << lines[1];
+  EXPECT_TRUE(std::regex_match(lines.back(), officer)) << lines.back();
+}
+
+TEST(LabTrace, AnotherSeedGivesAnotherChase) {
+  const LabRun a = RunLab({"trace", "--seed", "7", "--frames", "5"});
+  const LabRun b = RunLab({"trace", "--seed", "8", "--frames", "5"});
+  EXPECT_NE(a.out, b.out);
+}
+
+// Captures are listed in frame order, each thief once, the last one at
+// allCaughtFrame; the time is what the result screen would show.
+TEST(LabChase, ReportsEveryCaptureAndTheResultTime) {
+  const LabRun run = RunLab({"chase", "--seed", "1", "--officers", "6", "--thieves", "12"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u + 12u + 2u) << run.out;
+  EXPECT_EQ(lines[0], "seed 1, 6 officers, 12 thieves");
+
+  const std::regex capture(R"(capture frame (\d+) officer (\d+) thief (\d+) sound ([0-3]))");
+  std::set<int> thieves;
+  int lastFrame = 0;
+  for (std::size_t k = 1; k <= 12; ++k) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[k], match, capture)) << lines[k];
+    const int frame = std::stoi(match[1]);
+    EXPECT_GE(frame, std::max(lastFrame, 210));
+    EXPECT_LT(std::stoi(match[2]), 6);
+    thieves.insert(std::stoi(match[3]));
+    lastFrame = frame;
+  }
+  EXPECT_EQ(thieves.size(), 12u);
+  EXPECT_EQ(lines[13], "allCaughtFrame " + std::to_string(lastFrame));
+  const int t = lastFrame - 240;
+  char time[32];
+  std::snprintf(time, sizeof time, "time %d:%02d", t / 3600, (t / 60) % 60);
+  EXPECT_EQ(lines[14], time);
+}
+
+TEST(LabChase, SaysPlainlyWhenTheChaseDidNotEnd) {
+  const LabRun run = RunLab({"chase", "--seed", "1", "--max-frames", "300"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(not ended within 300 frames: \d+ of 20 thieves still free)")))
+      << lines.back();
+}
+
+TEST(LabStats, CsvGivesOneLinePerSeedAgreeingWithChaseWhateverTheJobs) {
+  const std::vector<std::string> base{"stats", "--seeds", "1..6", "--officers", "6", "--thieves", "12", "--csv"};
+  std::vector<std::string> oneJob = base;
+  oneJob.insert(oneJob.end(), {"--jobs", "1"});
+  std::vector<std::string> twoJobs = base;
+  twoJobs.insert(twoJobs.end(), {"--jobs", "2"});
+  const LabRun serial = RunLab(oneJob);
+  const LabRun parallel = RunLab(twoJobs);
+  ASSERT_EQ(serial.exitCode, 0) << serial.err;
+  EXPECT_EQ(serial.out, parallel.out);
+
+  const std::vector<std::string> lines = Lines(serial.out);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "seed,allCaughtFrame,captures");
+  for (int seed = 1; seed <= 6; ++seed) {
+    EXPECT_TRUE(std::regex_match(lines[seed], std::regex(std::to_string(seed) + R"(,(-1|\d+),\d+)"))) << lines[seed];
+  }
+  const LabRun chase = RunLab({"chase", "--seed", "1", "--officers", "6", "--thieves", "12"});
+  const std::string caughtFrame = Lines(chase.out)[13].substr(std::string("allCaughtFrame ").size());
+  EXPECT_EQ(lines[1], "1," + caughtFrame + ",12");
+}
+
+TEST(LabStats, SummaryNamesTheChasesThatDidNotEnd) {
+  const LabRun run = RunLab({"stats", "--seeds", "10..13", "--max-frames", "300"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[0], "seeds 10..13: 4 chases, 3 officers, 20 thieves, at most 300 frames each");
+  EXPECT_EQ(lines[1], "ended 0 of 4");
+  EXPECT_EQ(lines[2], "not ended within 300 frames: seeds 10 11 12 13");
+  EXPECT_EQ(lines[3], "no chase ended: no times");
+}
+
+TEST(LabStats, SummaryGivesTheTimesOfTheChasesThatEnded) {
+  const LabRun run = RunLab({"stats", "--seeds", "1..8", "--officers", "6", "--thieves", "12"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::regex times(
+      R"(chase time \(s\): median -?\d+\.\d\d  mean -?\d+\.\d\d  p10 -?\d+\.\d\d  p90 -?\d+\.\d\d  longest -?\d+\.\d\d \(seed \d+\))");
+  EXPECT_TRUE(std::regex_match(Lines(run.out).back(), times)) << run.out;
+}
+
+}  // namespace
