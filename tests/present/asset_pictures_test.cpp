@@ -35,7 +35,8 @@ Picture ReadPicture(const char* path) {
   image.format = PNG_FORMAT_RGBA;
   std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) ADD_FAILURE() << path << ": " << image.message;
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) picture.pixels.push_back({rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]});
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+    picture.pixels.push_back({rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]});
   return picture;
 }
 
@@ -90,7 +91,7 @@ TEST_P(SpriteFile, IsKeyedFigureOnExactKeyColour) {
 INSTANTIATE_TEST_SUITE_P(Agents, SpriteFile,
                          ::testing::Values(Agent{"Thief", &thiefImage}, Agent{"CaughtThief", &caughtThiefImage},
                                            Agent{"Officer", &officerImage}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 class CountdownFile : public ::testing::TestWithParam<int> {};
 

@@ -98,7 +98,8 @@ TEST_F(LoadAssetsTest, SetsTheTextSize) {
 
 TEST_F(LoadAssetsTest, WithoutDataFolderEveryHandleIsNone) {
   const std::filesystem::path here = std::filesystem::current_path();
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("murvello-no-data-" + std::to_string(getpid()));
+  const std::filesystem::path empty =
+      std::filesystem::temp_directory_path() / ("murvello-no-data-" + std::to_string(getpid()));
   std::filesystem::create_directories(empty);
   std::filesystem::current_path(empty);
   LoadAssets();

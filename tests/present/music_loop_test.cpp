@@ -33,7 +33,8 @@ Channels Decode(const char* path, long& reportedFrames) {
   int section = 0;
   float** pcm = nullptr;
   for (long got; (got = ov_read_float(&file, &pcm, 4096, &section)) > 0;)
-    for (std::size_t c = 0; c < out.samples.size(); ++c) out.samples[c].insert(out.samples[c].end(), pcm[c], pcm[c] + got);
+    for (std::size_t c = 0; c < out.samples.size(); ++c)
+      out.samples[c].insert(out.samples[c].end(), pcm[c], pcm[c] + got);
   ov_clear(&file);
   return out;
 }

@@ -62,7 +62,8 @@ void DrawFigure(Raster& title, const Sprites& sprites, const Figure& figure) {
   if (figure.who != Who::Caught) DrawStreaks(title, figure.x, figure.y, sprite.height);
   // A flat shadow under the feet grounds the figure on the field.
   for (int dy = 0; dy < 6; ++dy)
-    for (int dx = 4 + 2 * dy; dx < w - 4 - 2 * dy; ++dx) BlendOver(title, figure.x + dx, figure.y + h - 3 + dy, Shadow, 255);
+    for (int dx = 4 + 2 * dy; dx < w - 4 - 2 * dy; ++dx)
+      BlendOver(title, figure.x + dx, figure.y + h - 3 + dy, Shadow, 255);
   DrawScaled(title, sprite, figure.x, figure.y, SpriteScale, figure.who == Who::Thief);
 }
 
