@@ -93,7 +93,11 @@ TEST_P(BlendParamTest, BlackOverGreyFollowsTheClampedParameter) {
 
 INSTANTIATE_TEST_SUITE_P(Params, BlendParamTest,
                          ::testing::Values(AlphaCase{128, 32}, AlphaCase{255, 0}, AlphaCase{300, 0},
-                                           AlphaCase{0, 64}, AlphaCase{-5, 64}, AlphaCase{64, 48}));
+                                           AlphaCase{0, 64}, AlphaCase{-5, 64}, AlphaCase{64, 48}),
+                         [](const auto& test) {
+                           const int param = test.param.param;
+                           return (param < 0 ? "Minus" : "") + std::to_string(std::abs(param));
+                         });
 
 TEST_F(DrawingTest, BlendNoneIgnoresTheLastAlpha) {
   FillScreen(Grey);

@@ -112,7 +112,9 @@ void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value & 0xFFFFU);
   Put16(out, value >> 16);
 }
-void PutTag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(Bytes& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 }  // namespace
 

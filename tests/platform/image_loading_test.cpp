@@ -14,6 +14,7 @@ const std::vector<std::uint32_t> Pixels{0xFF000000U, 0xFFFFFFFFU, 0x00000000U, 0
 struct KindCase {
   PngKind kind;
   bool keepsAlpha;
+  const char* name;
 };
 
 class PngKindTest : public ::testing::TestWithParam<KindCase> {};
@@ -35,9 +36,12 @@ TEST_P(PngKindTest, DecodesToRgba) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PngKindTest,
-                         ::testing::Values(KindCase{PngKind::Rgba, true}, KindCase{PngKind::Rgb, false},
-                                           KindCase{PngKind::Palette, true}, KindCase{PngKind::Gray, false},
-                                           KindCase{PngKind::Rgba16, true}));
+                         ::testing::Values(KindCase{PngKind::Rgba, true, "Rgba"},
+                                           KindCase{PngKind::Rgb, false, "Rgb"},
+                                           KindCase{PngKind::Palette, true, "Palette"},
+                                           KindCase{PngKind::Gray, false, "Gray"},
+                                           KindCase{PngKind::Rgba16, true, "Rgba16"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PngDecodingTest, RefusesImagesBeyondTheSizeLimit) {
   EXPECT_TRUE(DecodePng(EncodePng(PngKind::Rgb, 4096, 1, std::vector<std::uint32_t>(4096))).has_value());

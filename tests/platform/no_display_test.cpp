@@ -32,6 +32,9 @@ TEST_P(NoDisplayTest, StartLibraryRefusesWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplayTest,
                          ::testing::Values(DisplayCase{nullptr, "DISPLAY"}, DisplayCase{"dummy", "dummy"},
-                                           DisplayCase{"offscreen", "offscreen"}));
+                                           DisplayCase{"offscreen", "offscreen"}),
+                         [](const auto& test) {
+                           return std::string(test.param.videoDriver != nullptr ? test.param.videoDriver : "unset");
+                         });
 
 }  // namespace

@@ -29,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WaveShapeTest,
                                            WaveShape{16, 2}, WaveShape{24, 2},
                                            WaveShape{32, 1, 22050, 2205, false},
                                            WaveShape{32, 2, 48000, 4800, true},
-                                           WaveShape{16, 1, 8000, 100, false}));
+                                           WaveShape{16, 1, 8000, 100, false}),
+                         [](const auto& test) {
+                           const WaveShape& s = test.param;
+                           return std::string(s.floating ? "Float" : "Pcm") + std::to_string(s.bits) + "Bit" +
+                                  std::to_string(s.channels) + "Channel" + std::to_string(s.rate) + "Hz";
+                         });
 
 Bytes WithChunkBeforeFmt(Bytes wave, const Bytes& chunk) {
   wave.insert(wave.begin() + 12, chunk.begin(), chunk.end());
