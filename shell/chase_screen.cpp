@@ -6,7 +6,6 @@
 #include "shell/chase_time.h"
 #include "shell/screens.h"
 #include "sim/chase_frame.h"
-#include "sim/placement.h"
 
 namespace {
 
@@ -27,12 +26,10 @@ void DrawCountdown(std::int32_t f) {
   }
 }
 
-// Draws the result over the field; true once the chase is over.
+// Draws the result over the field; true once the chase is over. The
+// simulation has recorded allCaughtFrame in the frame of the last capture.
 bool ShowResult(std::int32_t f) {
   const Color white = PackColor(255, 255, 255);
-  if (allCaughtFrame == 0) {
-    allCaughtFrame = f;
-  }
   SetBlendMode(BlendAlpha, bannerAlpha);
   PrintText(150, 100, "全滅", white, 0);
   const ChaseTime time = ResultTime(allCaughtFrame);
@@ -51,13 +48,12 @@ bool ShowResult(std::int32_t f) {
 
 Screen StepChase() {
   const std::int32_t f = chaseFrame;
-  StepChaseSimulation();
+  const std::int32_t n = StepChaseSimulation();
   DrawField();
   DrawCountdown(f);
   if (f == CountdownEndFrame) {
     StartSound(musicSound, PlayLoop, 1);
   }
-  const std::int32_t n = CountFreeThieves();
   if (n > 0) {
     PrintTextFormatted(0, 0, PackColor(255, 255, 255), "残り：%d人", n);
     return Screen::Chase;

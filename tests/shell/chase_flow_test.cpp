@@ -1,0 +1,130 @@
+// A whole chase driven through the real frame loop: from Enter on the decide
+// line, through the countdown, the hunt and the result, back to the title.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "present/asset_handles.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "sim/chase_state.h"
+#include "tests/shell/game_driver.h"
+
+namespace {
+
+constexpr Color Black = 0x000000;
+constexpr Color White = 0xFFFFFF;
+constexpr Color FieldGrey = 0x404040;
+constexpr int ScreenPixels = ScreenWidth * ScreenHeight;
+// 10 officers catch 3 thieves in about 21 s with this seed.
+constexpr std::uint32_t Seed = 1;
+
+// The countdown figures are filled in warm yellow to orange; of the upright
+// sprites only the officers' gold badge comes near, in one exact colour.
+constexpr Color BadgeGold = 0xFACE34;
+
+int WarmPixels(const std::vector<Color>& frame) {
+  int count = 0;
+  for (Color c : frame) {
+    if (c == BadgeGold) continue;
+    const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF), b = static_cast<int>(c & 0xFF);
+    count += (r > 220 && g > 110 && b < 90) ? 1 : 0;
+  }
+  return count;
+}
+
+bool OfficersAt(const std::vector<Motion>& where) {
+  for (int j = 0; j < officerCount; ++j) {
+    if (officers[j].motion.x != where[j].x || officers[j].motion.y != where[j].y) return false;
+  }
+  return true;
+}
+
+class ChaseFlow : public ::testing::Test {
+ protected:
+  // From the title to the frame before Enter on the decide line is taken.
+  void SetUp() override {
+    officerCount = 10;
+    thiefCount = 3;
+    game_.Frame();
+    title_ = CopyFrame();
+    game_.PressEnter();
+    game_.Frame();
+    for (int row = 0; row < 2; ++row) {
+      game_.Frame({KeyDown});
+      game_.Frame({KeyDown});
+      game_.Frame();
+    }
+    ASSERT_EQ(cursorRow, 2);
+    SeedRandom(Seed);
+    game_.PressEnter();
+    start_ = PresentedFrames();
+  }
+
+  GameDriver game_;
+  std::vector<Color> title_;
+  int start_ = 0;  // the presented-frame number of chase frame 0
+};
+
+TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
+  game_.Frame();
+  ASSERT_EQ(screen, Screen::Chase);
+  EXPECT_EQ(chaseFrame, 1);
+  EXPECT_EQ(cursorRow, 0);
+  const auto countdownStart = CopyFrame();
+  std::vector<Motion> placed;
+  for (int j = 0; j < officerCount; ++j) placed.push_back(officers[j].motion);
+
+  std::vector<Color> halfScale;
+  while (chaseFrame < 210) {
+    game_.Frame();
+    ASSERT_TRUE(OfficersAt(placed)) << "officers moved at chase frame " << chaseFrame - 1;
+    if (chaseFrame == 31) halfScale = CopyFrame();
+  }
+  game_.Frame();  // chase frame 210: the officers set off
+  EXPECT_FALSE(OfficersAt(placed));
+
+  // Each countdown figure shrinks from full size: at r = 30 it has half the
+  // width and height, so about a quarter of the area.
+  const double shrink = static_cast<double>(WarmPixels(halfScale)) / WarmPixels(countdownStart);
+  EXPECT_NEAR(shrink, 0.25, 0.05);
+
+  game_.FramesUntil([] { return chaseFrame == 300; }, 100);
+  const auto hunting = CopyFrame();
+  EXPECT_GT(CountPixels(hunting, 0, 0, ScreenWidth, ScreenHeight, FieldGrey), ScreenPixels * 9 / 10);
+  EXPECT_GT(CountPixels(hunting, 0, 0, 240, 40, White), 100) << "the remaining count";
+  EXPECT_EQ(WarmPixels(hunting), 0) << "no countdown after frame 239";
+
+  ASSERT_GE(game_.FramesUntil([] { return allCaughtFrame != 0; }, 20000), 0) << "the chase did not end";
+  const int caught = allCaughtFrame;
+  EXPECT_EQ(chaseFrame, caught + 1);
+  EXPECT_EQ(bannerAlpha, 2);
+  EXPECT_EQ(CountPixels(CopyFrame(), 0, 0, 240, 40, White), 0) << "no remaining count in the result";
+
+  game_.FramesUntil([&] { return chaseFrame == caught + 129; }, 200);
+  EXPECT_GT(CountPixels(CopyFrame(), 150, 100, 230, 140, White), 100) << "全滅 fully shown";
+  EXPECT_EQ(blackoutAlpha, 0);
+
+  game_.FramesUntil([&] { return chaseFrame == caught + 279; }, 200);
+  EXPECT_EQ(CountPixels(CopyFrame(), 0, 0, ScreenWidth, ScreenHeight, Black), ScreenPixels);
+
+  // An Enter held across the chase's end is not taken by the title.
+  game_.FramesUntil([&] { return chaseFrame == caught + 300; }, 30, {KeyEnter});
+  ASSERT_EQ(screen, Screen::Chase);
+  game_.Frame({KeyEnter});
+  EXPECT_EQ(screen, Screen::Title);
+  EXPECT_EQ(chaseFrame, 1);
+  EXPECT_EQ(CopyFrame(), title_);
+  for (int i = 0; i < 30; ++i) game_.Frame({KeyEnter});
+  EXPECT_EQ(screen, Screen::Title);
+
+  EXPECT_EQ(game_.StartsOf(cueSounds[0]), (std::vector<int>{start_, start_ + 60, start_ + 120}));
+  EXPECT_EQ(game_.StartsOf(cueSounds[1]), std::vector<int>{start_ + 180});
+  EXPECT_EQ(game_.StartsOf(musicSound), std::vector<int>{start_ + 240});
+  EXPECT_EQ(game_.StopsOf(musicSound), std::vector<int>{start_ + caught + 300});
+  int crashes = 0;
+  for (int handle : crashSounds) crashes += static_cast<int>(game_.StartsOf(handle).size());
+  EXPECT_EQ(crashes, 3);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "tests/shell/game_driver.h"
+
+#include <algorithm>
+
+#include "shell/frame_clock.h"
+#include "shell/game_loop.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "sim/chase_state.h"
+
+GameDriver::GameDriver() {
+  screen = Screen::Title;
+  cursorRow = chaseFrame = allCaughtFrame = bannerAlpha = blackoutAlpha = 0;
+  officerCount = 3;
+  thiefCount = 20;
+  frameClock = {0, 0};
+  std::fill(std::begin(keyFrames), std::end(keyFrames), 0);
+  UseHeadless();
+  StartUp();
+  ClearSoundEvents();
+}
+
+GameDriver::~GameDriver() { EndLibrary(); }
+
+void GameDriver::Frame(std::initializer_list<int> keysDown) {
+  for (int code : held_) SetHeadlessKey(code, false);
+  held_.assign(keysDown.begin(), keysDown.end());
+  for (int code : held_) SetHeadlessKey(code, true);
+  RunFrame();
+}
+
+void GameDriver::PressEnter() {
+  Frame({});
+  Frame({KeyEnter});
+  Frame({KeyEnter});
+}
+
+namespace {
+std::vector<int> FramesOf(int handle, SoundAction action) {
+  std::vector<int> frames;
+  for (const SoundEvent& e : SoundEvents()) {
+    if (e.handle == handle && e.action == action) frames.push_back(e.frame);
+  }
+  return frames;
+}
+}  // namespace
+
+std::vector<int> GameDriver::StartsOf(int handle) const { return FramesOf(handle, SoundAction::Start); }
+std::vector<int> GameDriver::StopsOf(int handle) const { return FramesOf(handle, SoundAction::Stop); }
+
+std::vector<Color> CopyFrame() {
+  const auto frame = PresentedFrame();
+  return {frame.begin(), frame.end()};
+}
+
+int CountPixels(const std::vector<Color>& frame, int x1, int y1, int x2, int y2, Color color) {
+  int count = 0;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) count += frame[y * ScreenWidth + x] == color ? 1 : 0;
+  }
+  return count;
+}
