@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/platform.h"
 #include "platform/sdl_handles.h"

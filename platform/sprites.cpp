@@ -1,8 +1,6 @@
 // Image registration: LoadImageFile and the colour key.
 #include "platform/sprites.h"
 
-#include <memory>
-
 #include "platform/canvas.h"
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
