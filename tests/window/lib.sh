@@ -33,3 +33,14 @@ fail() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   exit 1
 }
+
+# Presses a key the way a person does: held for a tenth of a second.
+press() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# Pixels of a colour in a region of the window: count X1 Y1 X2 Y2 RRGGBB.
+count() { "$XTOOL" count "$wid" "$@"; }

@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,11 +128,31 @@ int Match(Display* d, Window w, const char* path) {
   return 0;
 }
 
+// Prints how many pixels of the region [x1, x2) × [y1, y2) have this colour.
+int Count(Display* d, Window w, char** region, const char* hex) {
+  Picture picture;
+  if (!Grab(d, w, picture)) return 1;
+  const int x1 = std::atoi(region[0]), y1 = std::atoi(region[1]);
+  const int x2 = std::min(std::atoi(region[2]), picture.width);
+  const int y2 = std::min(std::atoi(region[3]), picture.height);
+  const unsigned long color = std::strtoul(hex, nullptr, 16);
+  const unsigned char rgb[3] = {static_cast<unsigned char>(color >> 16),
+                                static_cast<unsigned char>(color >> 8), static_cast<unsigned char>(color)};
+  int count = 0;
+  for (int y = std::max(y1, 0); y < y2; ++y) {
+    for (int x = std::max(x1, 0); x < x2; ++x) {
+      count += std::memcmp(&picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3], rgb, 3) == 0 ? 1 : 0;
+    }
+  }
+  std::printf("%d\n", count);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s find NAME | size WID | close WID | shot WID FILE.png | match WID FILE.png\n", argv[0]);
+    std::fprintf(stderr, "usage: %s find NAME | size WID | close WID | shot WID FILE.png | match WID FILE.png | count WID X1 Y1 X2 Y2 RRGGBB\n", argv[0]);
     return 2;
   }
   DisplayPtr display(XOpenDisplay(nullptr));
@@ -146,6 +167,7 @@ int main(int argc, char** argv) {
   if (command == "close") return Close(display.get(), w);
   if (command == "shot" && argc == 4) return Shot(display.get(), w, argv[3]);
   if (command == "match" && argc == 4) return Match(display.get(), w, argv[3]);
+  if (command == "count" && argc == 8) return Count(display.get(), w, &argv[3], argv[7]);
   std::fprintf(stderr, "%s: unknown command %s\n", argv[0], argv[1]);
   return 2;
 }
