@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double CaptureReach = 20;
+const Reach CaptureReach = MakeReach(20);
 
 void Release(std::int32_t thief) {
   for (int k = 0; k < officerCount; ++k) {
@@ -24,7 +24,7 @@ void ResolveCaptures() {
   for (int j = 0; j < officerCount; ++j) {
     const std::int32_t t = officers[j].target;
     if (t == -1) continue;
-    if (Distance(officers[j].motion, thieves[t].motion) > CaptureReach) continue;
+    if (!IsWithin(SumOfSquares(officers[j].motion, thieves[t].motion), CaptureReach)) continue;
 
     officers[j].motion.vx = 0;
     officers[j].motion.vy = 0;

@@ -1,7 +1,8 @@
 #include "sim/escape.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <functional>
 
 #include "sim/angles.h"
 #include "sim/chase_state.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr int ListCapacity = 100;
 
 // The pursuer counts from farther away than any other officer.
-constexpr double PursuerThreatReach = 400;
-constexpr double ThreatReach = 200;
+const Reach PursuerThreatReach = MakeReach(400);
+const Reach ThreatReach = MakeReach(200);
 
 // A runner-up gap this wide is worth taking instead of running into a wall.
 constexpr double FallBackWidth = ThirdPi;
@@ -41,8 +42,9 @@ int CollectThreatBearings(int i, float bearings[]) {
     const Motion& officer = officers[k].motion;
     const double dx = static_cast<double>(officer.x) - thief.x;
     const double dy = static_cast<double>(officer.y) - thief.y;
-    const float d = Length(dx, dy);
-    const bool threat = (officers[k].target == i && d <= PursuerThreatReach) || d <= ThreatReach;
+    const float sumOfSquares = SumOfSquares(dx, dy);
+    const bool threat = (officers[k].target == i && IsWithin(sumOfSquares, PursuerThreatReach)) ||
+                        IsWithin(sumOfSquares, ThreatReach);
     if (!threat) continue;
     float bearing = static_cast<float>(std::atan2(dy, dx));
     if (bearing < 0) bearing = static_cast<float>(bearing + TwoPi);
@@ -51,13 +53,9 @@ int CollectThreatBearings(int i, float bearings[]) {
   return count;
 }
 
-void SortDescending(float bearings[], int count) {
-  for (int p = 0; p < count - 1; ++p) {
-    for (int q = p; q < count; ++q) {
-      if (bearings[q] > bearings[p]) std::swap(bearings[p], bearings[q]);
-    }
-  }
-}
+// Equal bearings are interchangeable, so any sort yields the order an
+// exchange sort would.
+void SortDescending(float bearings[], int count) { std::sort(bearings, bearings + count, std::greater<>()); }
 
 // Gap k is the empty sector from bearing k towards smaller angles; the last
 // one wraps around through 0.

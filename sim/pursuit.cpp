@@ -1,6 +1,7 @@
 #include "sim/pursuit.h"
 
 #include <cmath>
+#include <limits>
 
 #include "sim/angles.h"
 #include "sim/chase_state.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double SearchReach = 250;
+const Reach SearchReach = MakeReach(250);
 constexpr double FieldOfView = HalfPi;
 // Farther than any two points of the field.
 constexpr float StartBestDistance = 10000;
@@ -29,17 +30,23 @@ void ChooseTarget(int j) {
   const Motion& officer = officers[j].motion;
   std::int32_t chosen = officers[j].target;
   float best = StartBestDistance;
+  // Only a smaller sum of squares can root to a smaller distance: a cheap
+  // test before the root.
+  float bestSumOfSquares = std::numeric_limits<float>::infinity();
   const float motionAngle = static_cast<float>(
       std::atan2(static_cast<double>(officer.vy), static_cast<double>(officer.vx)));
   for (int i = 0; i < thiefCount; ++i) {
     if (thieves[i].caught != 0) continue;
-    const float d = Distance(officer, thieves[i].motion);
-    if (d <= SearchReach && d < best) {
+    const float sumOfSquares = SumOfSquares(officer, thieves[i].motion);
+    if (!IsWithin(sumOfSquares, SearchReach) || sumOfSquares >= bestSumOfSquares) continue;
+    const float d = Root(sumOfSquares);
+    if (d < best) {
       const float bearing = BearingTo(officer, thieves[i].motion);
       const float offset = static_cast<float>(static_cast<double>(motionAngle) - bearing);
       if (std::fabs(offset) < FieldOfView) {
         chosen = i;
         best = d;
+        bestSumOfSquares = sumOfSquares;
       }
     }
   }

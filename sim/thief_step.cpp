@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr double DangerReach = 100;
-constexpr double PursuerDangerReach = 200;
+const Reach DangerReach = MakeReach(100);
+const Reach PursuerDangerReach = MakeReach(200);
 
 }  // namespace
 
 bool IsInDanger(int i) {
   for (int k = 0; k < officerCount; ++k) {
-    const float d = Distance(officers[k].motion, thieves[i].motion);
-    if (d <= DangerReach) return true;
-    if (officers[k].target == i && d <= PursuerDangerReach) return true;
+    const float sumOfSquares = SumOfSquares(officers[k].motion, thieves[i].motion);
+    if (IsWithin(sumOfSquares, DangerReach)) return true;
+    if (officers[k].target == i && IsWithin(sumOfSquares, PursuerDangerReach)) return true;
   }
   return false;
 }

@@ -1,0 +1,114 @@
+// Cost of the chase simulation: one frame in mid-chase, and whole chases.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "sim/chase_frame.h"
+#include "sim/chase_state.h"
+#include "sim/placement.h"
+
+namespace {
+
+constexpr int HuntingFrame = OfficersStartFrame + 5;
+constexpr int FrameLimit = 216000;
+
+void StartPlatform() {
+  static const bool started = [] {
+    UseHeadless();
+    StartLibrary();
+    return true;
+  }();
+  (void)started;
+}
+
+void Place(std::uint32_t seed, int officersInPlay, int thievesInPlay) {
+  SeedRandom(seed);
+  officerCount = officersInPlay;
+  thiefCount = thievesInPlay;
+  PlaceAgents();
+}
+
+bool SomeOfficerHunts() {
+  for (int j = 0; j < officerCount; ++j) {
+    if (officers[j].target != -1) return true;
+  }
+  return false;
+}
+
+// A chase a few frames after the officers set off, every thief still free.
+struct MidChase {
+  ThiefRecord thieves[AgentCapacity];
+  OfficerRecord officers[AgentCapacity];
+  std::int32_t chaseFrame;
+
+  void Take() {
+    std::memcpy(this->thieves, ::thieves, sizeof ::thieves);
+    std::memcpy(this->officers, ::officers, sizeof ::officers);
+    this->chaseFrame = ::chaseFrame;
+  }
+  void Restore() const {
+    std::memcpy(::thieves, this->thieves, sizeof ::thieves);
+    std::memcpy(::officers, this->officers, sizeof ::officers);
+    ::chaseFrame = this->chaseFrame;
+  }
+};
+
+MidChase FindMidChase(int officersInPlay, int thievesInPlay) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    Place(seed, officersInPlay, thievesInPlay);
+    for (; chaseFrame < HuntingFrame; ++chaseFrame) StepChaseSimulation();
+    if (CountFreeThieves() == thiefCount && SomeOfficerHunts()) {
+      MidChase state{};
+      state.Take();
+      return state;
+    }
+  }
+}
+
+void BM_ChaseFrame(benchmark::State& state) {
+  StartPlatform();
+  const MidChase start = FindMidChase(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    start.Restore();
+    benchmark::DoNotOptimize(StepChaseSimulation());
+  }
+}
+BENCHMARK(BM_ChaseFrame)->ArgNames({"officers", "thieves"})->Args({3, 20})->Args({50, 50});
+
+// Seeds whose chase ends within the hour; a chase that never ends would
+// only measure the limit.
+std::vector<std::uint32_t> EndingSeeds(int officersInPlay, int thievesInPlay, std::size_t wanted) {
+  std::vector<std::uint32_t> seeds;
+  for (std::uint32_t seed = 1; seeds.size() < wanted; ++seed) {
+    Place(seed, officersInPlay, thievesInPlay);
+    while (chaseFrame < FrameLimit && StepChaseSimulation() > 0) ++chaseFrame;
+    if (allCaughtFrame != 0) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+void BM_WholeChase(benchmark::State& state) {
+  StartPlatform();
+  const int officersInPlay = static_cast<int>(state.range(0));
+  const int thievesInPlay = static_cast<int>(state.range(1));
+  const std::vector<std::uint32_t> seeds = EndingSeeds(officersInPlay, thievesInPlay, 16);
+  std::size_t next = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    Place(seeds[next++ % seeds.size()], officersInPlay, thievesInPlay);
+    while (StepChaseSimulation() > 0) ++chaseFrame;
+    frames += chaseFrame + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames/chase"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeChase)->ArgNames({"officers", "thieves"})->Args({3, 20})->Args({50, 50})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
