@@ -11,10 +11,11 @@
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
+#include "sim/pursuit.h"
+#include "sim/thief_step.h"
 
 namespace {
 
-constexpr int HuntingFrame = OfficersStartFrame + 5;
 constexpr int FrameLimit = 216000;
 
 void StartPlatform() {
@@ -33,14 +34,8 @@ void Place(std::uint32_t seed, int officersInPlay, int thievesInPlay) {
   PlaceAgents();
 }
 
-bool SomeOfficerHunts() {
-  for (int j = 0; j < officerCount; ++j) {
-    if (officers[j].target != -1) return true;
-  }
-  return false;
-}
-
-// A chase a few frames after the officers set off, every thief still free.
+// A chase at a given frame with every thief still free: until then the
+// officers hunt but catch nobody.
 struct MidChase {
   ThiefRecord thieves[AgentCapacity];
   OfficerRecord officers[AgentCapacity];
@@ -58,27 +53,35 @@ struct MidChase {
   }
 };
 
-MidChase FindMidChase(int officersInPlay, int thievesInPlay) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    Place(seed, officersInPlay, thievesInPlay);
-    for (; chaseFrame < HuntingFrame; ++chaseFrame) StepChaseSimulation();
-    if (CountFreeThieves() == thiefCount && SomeOfficerHunts()) {
-      MidChase state{};
-      state.Take();
-      return state;
-    }
+MidChase ChaseWithAllFree(int officersInPlay, int thievesInPlay, int frame) {
+  Place(1, officersInPlay, thievesInPlay);
+  for (; chaseFrame < OfficersStartFrame; ++chaseFrame) StepChaseSimulation();
+  for (; chaseFrame < frame; ++chaseFrame) {
+    StepThieves();
+    StepOfficers();
   }
+  MidChase state{};
+  state.Take();
+  return state;
 }
 
+// At frame 215 the officers still crowd the centre and most thieves see
+// nearly all of them; by frame 600 they have spread out after their targets.
 void BM_ChaseFrame(benchmark::State& state) {
   StartPlatform();
-  const MidChase start = FindMidChase(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const MidChase start = ChaseWithAllFree(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                          static_cast<int>(state.range(2)));
   for (auto _ : state) {
     start.Restore();
     benchmark::DoNotOptimize(StepChaseSimulation());
   }
 }
-BENCHMARK(BM_ChaseFrame)->ArgNames({"officers", "thieves"})->Args({3, 20})->Args({50, 50});
+BENCHMARK(BM_ChaseFrame)
+    ->ArgNames({"officers", "thieves", "frame"})
+    ->Args({3, 20, 215})
+    ->Args({3, 20, 600})
+    ->Args({50, 50, 215})
+    ->Args({50, 50, 600});
 
 // Seeds whose chase ends within the hour; a chase that never ends would
 // only measure the limit.
