@@ -31,23 +31,12 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
   return items;
 }
 
-int SeekMemory(void* source, ogg_int64_t offset, int whence) {
-  auto* stream = static_cast<MemoryStream*>(source);
-  const auto size = static_cast<ogg_int64_t>(stream->bytes.size());
-  ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(stream->offset);
-  if (whence == SEEK_END) base = size;
-  if (offset < -base || offset > size - base) return -1;
-  stream->offset = static_cast<std::size_t>(base + offset);
-  return 0;
-}
-
-long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->offset); }
-
 class VorbisFile {
  public:
   explicit VorbisFile(MemoryStream& stream) {
-    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    // Unseekable: the sound is decoded front to back anyway, and vorbisfile's
+    // seekable open leaks when it bisects a damaged chain of streams.
+    const ov_callbacks callbacks{ReadMemory, nullptr, nullptr, nullptr};
     open_ = ov_open_callbacks(&stream, &file_, nullptr, 0, callbacks) == 0;
   }
   ~VorbisFile() {
@@ -64,10 +53,6 @@ class VorbisFile {
   bool open_ = false;
 };
 
-bool SameFormat(const vorbis_info* a, const vorbis_info* b) {
-  return a != nullptr && b != nullptr && a->rate == b->rate && a->channels == b->channels;
-}
-
 }  // namespace
 
 std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
@@ -76,15 +61,12 @@ std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
   if (!file.open()) return std::nullopt;
   const vorbis_info* info = ov_info(file.get(), -1);
   if (info == nullptr || !IsPlayableFormat(info->rate, info->channels)) return std::nullopt;
+  // A later link of a chain overwrites *info: keep the values.
+  const long rate = info->rate;
+  const int channels = info->channels;
+  const std::size_t maxSamples = MaxFrames(rate, channels) * static_cast<std::size_t>(channels);
 
-  const std::size_t maxSamples = MaxFrames(info->rate, info->channels) * static_cast<std::size_t>(info->channels);
-  const ogg_int64_t declaredFrames = ov_pcm_total(file.get(), -1);
-  if (declaredFrames > 0 && static_cast<std::uint64_t>(declaredFrames) * static_cast<std::uint64_t>(info->channels) > maxSamples) {
-    return std::nullopt;
-  }
-
-  Pcm pcm{static_cast<int>(info->rate), info->channels, {}};
-  if (declaredFrames > 0) pcm.samples.reserve(static_cast<std::size_t>(declaredFrames) * static_cast<std::size_t>(info->channels));
+  Pcm pcm{static_cast<int>(rate), channels, {}};
   std::array<char, ReadChunkBytes> chunk{};
   for (;;) {
     int section = 0;
@@ -94,7 +76,8 @@ std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
     if (got == OV_HOLE) continue;
     if (got < 0) return std::nullopt;
     // Chained streams that change format would interleave wrongly.
-    if (!SameFormat(ov_info(file.get(), section), info)) return std::nullopt;
+    const vorbis_info* now = ov_info(file.get(), section);
+    if (now == nullptr || now->rate != rate || now->channels != channels) return std::nullopt;
     const std::size_t samples = static_cast<std::size_t>(got) / sizeof(std::int16_t);
     if (pcm.samples.size() + samples > maxSamples) return std::nullopt;
     const std::size_t start = pcm.samples.size();
