@@ -31,5 +31,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
+# Installs into PREFIX (default /usr/local): build first as yourself, then
+# `sudo make install` where PREFIX needs it.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what the last `make install` from $(BUILD) put in place.
+uninstall:
+	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P dist/uninstall.cmake
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

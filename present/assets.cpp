@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "present/asset_handles.h"
+#include "present/data_folder.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ constexpr int TextSize = 40;
 // Every load passes through here: the one point that decides where the
 // "data/..." paths are looked for.
 int LoadEntry(const AssetEntry& entry) {
-  return entry.kind == AssetKind::Image ? LoadImageFile(entry.path, ImageOrdinary)
-                                        : LoadSoundFile(entry.path, SoundVoices, SoundUnused);
+  const char* path = DataFilePath(entry.path);
+  return entry.kind == AssetKind::Image ? LoadImageFile(path, ImageOrdinary)
+                                        : LoadSoundFile(path, SoundVoices, SoundUnused);
 }
 
 }  // namespace

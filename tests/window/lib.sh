@@ -1,8 +1,10 @@
 # Shared steps of the real-window tests; sourced with XTOOL and the game folder set.
 
-# Starts the game from its folder in the background and waits for its window.
+# Starts the game (./murvello, or the program given) from GAME_DIR in the
+# background and waits for its window.
 start_game() {
-  (cd "$GAME_DIR" && exec ./murvello) &
+  local program=${1:-./murvello}
+  (cd "$GAME_DIR" && exec "$program") &
   game_pid=$!
   for _ in $(seq 1 100); do
     if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi

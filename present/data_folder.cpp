@@ -1,0 +1,52 @@
+#include "present/data_folder.h"
+
+#include <climits>
+#include <cstdio>
+#include <system_error>
+
+#include "present/assets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed data root seen from the installed program's folder, worked
+// out by the install rules (dist/CMakeLists.txt) from the install layout.
+constexpr char InstalledRootFromProgram[] = MURVELLO_DATA_ROOT_FROM_BINDIR;
+
+// An unrelated "data" folder (say in the home folder a desktop menu starts
+// the game in) must not hide the game's own.
+bool HoldsGameData(const fs::path& root) {
+  std::error_code error;
+  for (const AssetEntry& entry : assetCatalogue) {
+    if (fs::is_regular_file(root / entry.path, error)) return true;
+  }
+  return false;
+}
+
+fs::path ProgramFile() {
+  std::error_code error;
+  fs::path program = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : program;
+}
+
+}  // namespace
+
+fs::path FindDataRoot(const fs::path& program) {
+  if (HoldsGameData(fs::path()) || !program.is_absolute()) return {};
+  const fs::path programFolder = program.parent_path();
+  for (const fs::path& root : {programFolder, (programFolder / InstalledRootFromProgram).lexically_normal()}) {
+    if (HoldsGameData(root)) return root;
+  }
+  return {};
+}
+
+const char* DataFilePath(const char* cataloguePath) {
+  static const fs::path root = FindDataRoot(ProgramFile());
+  static char joined[PATH_MAX];
+  if (root.empty()) return cataloguePath;
+  const int length = std::snprintf(joined, sizeof joined, "%s/%s", root.c_str(), cataloguePath);
+  // A path the system could not open anyway: the load fails like a missing file.
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof joined) return cataloguePath;
+  return joined;
+}
