@@ -36,7 +36,7 @@ void Steer(Motion& agent, float factor) {
   const float speed = Length(agent.vx, agent.vy);
   if (static_cast<double>(factor) * agent.topSpeed < speed) {
     const float q = static_cast<float>(agent.topSpeed * LimitCruiseShare / speed);
-    const double k = q + (1 - q) * LimitRetain;
+    const double k = q + (1.0 - q) * LimitRetain;
     agent.vx = static_cast<float>(agent.vx * k);
     agent.vy = static_cast<float>(agent.vy * k);
   }

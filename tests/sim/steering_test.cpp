@@ -56,6 +56,16 @@ TEST(Steer, SpeedLimitMovesTheSpeedTwoPercentTowardsHalfTheTopSpeed) {
   EXPECT_EQ(agent.vy, 0.0f);
 }
 
+// Both components damped, pushed, rounded to single precision, then limited:
+// the limit must scale the rounded velocity. Values worked out step by step
+// outside the game.
+TEST(Steer, LimitsTheVelocityAsRoundedAfterThePush) {
+  Motion agent{100, 100, -0x1.1cadd2p+1f, -0x1.c77edcp+1f, 0x1.2fb432p+1f, 0x1.f46f54p+1f};
+  Steer(agent, RelaxedFactor);
+  EXPECT_EQ(agent.vx, -0x1.1ae242p+1f);
+  EXPECT_EQ(agent.vy, -0x1.b40e4p+1f);
+}
+
 TEST(Steer, SpeedLimitActsAboveFactorTimesTopSpeedOnly) {
   struct Case {
     float factor;
