@@ -1,7 +1,6 @@
 #include "sim/steering.h"
 
-#include <cmath>
-
+#include "sim/direction.h"
 #include "sim/distance.h"
 
 namespace {
@@ -23,10 +22,8 @@ float Damped(float velocity, double push) {
 }  // namespace
 
 void Steer(Motion& agent, float factor) {
-  const float dirX = static_cast<float>(std::cos(static_cast<double>(agent.heading)));
-  const float dirY = static_cast<float>(std::sin(static_cast<double>(agent.heading)));
-  const double ax = static_cast<double>(dirX) * agent.topSpeed;
-  const double ay = static_cast<double>(dirY) * agent.topSpeed;
+  const double ax = static_cast<double>(DirX(agent)) * agent.topSpeed;
+  const double ay = static_cast<double>(DirY(agent)) * agent.topSpeed;
 
   agent.vx = Damped(agent.vx, ax);
   agent.vy = Damped(agent.vy, ay);

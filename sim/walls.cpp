@@ -1,9 +1,8 @@
 #include "sim/walls.h"
 
-#include <cmath>
-
 #include "platform/platform.h"
 #include "sim/angles.h"
+#include "sim/direction.h"
 
 namespace {
 
@@ -48,14 +47,6 @@ WallZone ZoneOf(const Motion& agent) {
     zone += ZoneBottom;
   }
   return zone;
-}
-
-float DirX(const Motion& agent) {
-  return static_cast<float>(std::cos(static_cast<double>(agent.heading)));
-}
-
-float DirY(const Motion& agent) {
-  return static_cast<float>(std::sin(static_cast<double>(agent.heading)));
 }
 
 void Turn(Motion& agent, bool clockwise) {
