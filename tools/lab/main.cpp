@@ -16,7 +16,7 @@ constexpr int ExitFailure = 1;
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "murvello-lab: runs the game's chase simulation without window or sound, as fast\n"
-      "as the machine allows. A seed replays the same chase as the game started with\n"
+      "as the machine allows. A seed replays the first chase of the game started with\n"
       "its clock at that value.\n\n"
       "usage: murvello-lab COMMAND [OPTIONS]\n"
       "       murvello-lab COMMAND --help\n\ncommands:\n",

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr auto QuietStart = std::chrono::seconds(1);
+constexpr auto RedrawInterval = std::chrono::milliseconds(100);
 constexpr int BarWidth = 40;
 
 }  // namespace
@@ -21,8 +22,10 @@ ProgressBar::~ProgressBar() {
 }
 
 void ProgressBar::Update(std::uint64_t done) {
-  const auto elapsed = Clock::now() - start_;
-  if (!enabled_ || elapsed < QuietStart || total_ == 0) return;
+  const auto now = Clock::now();
+  const auto elapsed = now - start_;
+  if (!enabled_ || elapsed < QuietStart || total_ == 0 || now - lastDrawn_ < RedrawInterval) return;
+  lastDrawn_ = now;
   const int filled = static_cast<int>(done * BarWidth / total_);
   const double seconds = std::chrono::duration<double>(elapsed).count();
   const std::string bar = std::string(filled, '#') + std::string(BarWidth - filled, ' ');

@@ -21,4 +21,5 @@ class ProgressBar {
   bool enabled_;
   bool drawn_ = false;
   Clock::time_point start_;
+  Clock::time_point lastDrawn_;
 };
