@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "shell/chase_time.h"
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/command.h"
 #include "tools/lab/lab_chase.h"
@@ -42,7 +43,7 @@ int Run(std::span<const std::string_view> args) {
     std::printf("not ended within %d frames: %d of %d thieves still free\n", maxFrames, outcome.freeThieves,
                 counts.thieves);
   } else {
-    const ShownTime time = ResultTime(outcome.allCaughtFrame);
+    const ChaseTime time = ResultTime(outcome.allCaughtFrame);
     std::printf("allCaughtFrame %d\ntime %d:%02d\n", outcome.allCaughtFrame, time.minutes, time.seconds);
   }
   return 0;

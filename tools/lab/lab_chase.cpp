@@ -2,17 +2,14 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "shell/chase_time.h"
 #include "shell/game_state.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
 
 namespace {
-
-constexpr int CountdownFrames = 240;
-constexpr int FramesPerSecond = 60;
-constexpr int SecondsPerMinute = 60;
-
+constexpr double FramesPerSecond = 60;
 }  // namespace
 
 void StartHeadlessPlatform() {
@@ -52,11 +49,6 @@ ChaseOutcome RunChase(int maxFrames, const CaptureListener& onCapture) {
   return outcome;
 }
 
-ShownTime ResultTime(int caughtFrame) {
-  const int t = caughtFrame - CountdownFrames;
-  return {t / (FramesPerSecond * SecondsPerMinute), (t / FramesPerSecond) % SecondsPerMinute};
-}
-
 double ChaseSeconds(int caughtFrame) {
-  return static_cast<double>(caughtFrame - CountdownFrames) / FramesPerSecond;
+  return (caughtFrame - CountdownEndFrame) / FramesPerSecond;
 }

@@ -39,14 +39,6 @@ using CaptureListener = std::function<void(int frame, const CaptureRecord& captu
 // Runs the started chase until no thief is free or maxFrames frames have run.
 ChaseOutcome RunChase(int maxFrames, const CaptureListener& onCapture = {});
 
-// The time the result screen shows for a chase, counted from the end of the
-// countdown in whole minutes and seconds.
-struct ShownTime {
-  int minutes;
-  int seconds;
-};
-ShownTime ResultTime(int caughtFrame);
-
 // The chase's length in seconds from the end of the countdown, unrounded;
 // negative for a chase over before the countdown was.
 double ChaseSeconds(int caughtFrame);
