@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs each loader's fuzz target for a while on a corpus seeded with the
-# game's generated data.
-#   fuzz/run.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image wave vorbis)
+# Builds the loaders' fuzz targets with clang and runs each for a while on a
+# corpus seeded with the game's generated data.
+#   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image wave vorbis)
 # Findings land in FUZZ_BUILD_DIR/findings/<target>/; the exit status is
 # non-zero when any target found one.
 set -euo pipefail
@@ -10,6 +10,11 @@ build=$1 data=$2 seconds=$3
 shift 3
 targets=("$@")
 [ $# -gt 0 ] || targets=(image wave vorbis)
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S "$(dirname "$0")" -B "$build" -G Ninja >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" >/dev/null
 
 # Seeds larger than this (the long music track) make every run slow and add
 # nothing the short impacts do not already cover.
