@@ -12,8 +12,6 @@ trap 'rm -rf "$GAME_DIR"' EXIT
 
 start_game "$PROGRAM"
 sleep 1
-"$XTOOL" shot "$wid" "$SHOT"
-same=$("$XTOOL" match "$wid" "$TITLE")
-[ "$same" -ge 99 ] || fail "only $same % of the window shows the title image"
+expect_title "$TITLE" "$SHOT"
 close_game
 echo "window test passed"

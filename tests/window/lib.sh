@@ -14,6 +14,15 @@ start_game() {
   fail "no window captioned Murvello appeared"
 }
 
+# Saves the window as SHOT and expects at least 99 % of it to equal the title
+# image TITLE.
+expect_title() {
+  local title=$1 shot=$2 same
+  "$XTOOL" shot "$wid" "$shot"
+  same=$("$XTOOL" match "$wid" "$title")
+  [ "$same" -ge 99 ] || fail "only $same % of the window shows the title image"
+}
+
 # Sends a close request and expects exit code 0 within a second.
 close_game() {
   "$XTOOL" close "$wid"

@@ -11,8 +11,6 @@ start_game
 size=$("$XTOOL" size "$wid")
 [ "$size" = "640x480" ] || fail "client area is $size, not 640x480"
 sleep 1
-"$XTOOL" shot "$wid" "$OUT/title-window.png"
-same=$("$XTOOL" match "$wid" "$GAME_DIR/data/title.png")
-[ "$same" -ge 99 ] || fail "only $same % of the window shows the title image"
+expect_title "$GAME_DIR/data/title.png" "$OUT/title-window.png"
 close_game
 echo "title window test passed"
