@@ -177,4 +177,30 @@ TEST_F(EscapeTest, LeftWallFallsBackToTheRunnerUpWhenItIsWideEnough) {
   }
 }
 
+// Bearings R + 0.75, R - 0.75 and R - 0.95: the 1.5 wide gap around R is
+// scanned first and becomes the runner-up when the wrap-around gap, whose
+// middle lies near R - 3.24, takes over as the best.
+TEST_F(EscapeTest, EveryZoneFallsBackToAWideEnoughRunnerUpClearOfItsWalls) {
+  struct Case {
+    WallZone zone;
+    double runnerUp;
+  };
+  const Case cases[] = {
+      {ZoneLeft, 5.25},
+      {ZoneRight, 3.0},
+      {ZoneTop, 2.0},
+      {ZoneBottom, 4.5},
+      {ZoneTop + ZoneLeft, 1.0},
+      {ZoneTop + ZoneRight, 2.5},
+      {ZoneBottom + ZoneLeft, 5.0},
+      {ZoneBottom + ZoneRight, 4.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zone " << c.zone);
+    thieves[0].motion.heading = StartHeading;
+    OfficersAt({c.runnerUp + 0.75, c.runnerUp - 0.75, c.runnerUp - 0.95});
+    EXPECT_NEAR(Escape(c.zone), c.runnerUp, BearingSlack);
+  }
+}
+
 }  // namespace
