@@ -110,4 +110,15 @@ TEST(LabStats, SummaryGivesTheTimesOfTheChasesThatEnded) {
   EXPECT_TRUE(std::regex_match(Lines(run.out).back(), times)) << run.out;
 }
 
+TEST(LabOutput, AFullDiskIsAFailureNotSuccess) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"trace", "--seed", "1", "--frames", "50"},
+        std::vector<std::string>{"chase", "--seed", "1", "--max-frames", "600"},
+        std::vector<std::string>{"stats", "--seeds", "1..2", "--max-frames", "600"}}) {
+    const LabRun run = RunLab(args, "/dev/full");
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_NE(run.err.find("writing the output failed"), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace

@@ -21,8 +21,8 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-LabRun RunLab(const std::vector<std::string>& args) {
-  const std::string outPath = testing::TempDir() + "lab_stdout";
+LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPath) {
+  const std::string outPath = stdoutPath.empty() ? testing::TempDir() + "lab_stdout" : stdoutPath;
   const std::string errPath = testing::TempDir() + "lab_stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -44,7 +44,7 @@ LabRun RunLab(const std::vector<std::string>& args) {
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(outPath), Slurp(errPath)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutPath.empty() ? Slurp(outPath) : "", Slurp(errPath)};
 }
 
 std::vector<std::string> Lines(const std::string& text) {

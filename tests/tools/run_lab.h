@@ -10,6 +10,7 @@ struct LabRun {
   std::string err;
 };
 
-LabRun RunLab(const std::vector<std::string>& args);
+// Standard output goes to stdoutPath when given (out is then empty).
+LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPath = "");
 
 std::vector<std::string> Lines(const std::string& text);

@@ -1,6 +1,7 @@
 // murvello-lab: the chase simulation on the command line, headless.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,11 +53,14 @@ int RunCommand(const std::vector<std::string_view>& args) {
     command->printHelp(stdout);
     return 0;
   }
+  int status = 0;
   try {
-    return command->run(rest);
+    status = command->run(rest);
   } catch (const UsageError& error) {
     throw UsageError(std::string(command->name) + ": " + error.what());
   }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("writing the output failed");
+  return status;
 }
 
 }  // namespace

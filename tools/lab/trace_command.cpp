@@ -2,7 +2,6 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "shell/game_state.h"
@@ -44,10 +43,7 @@ class CsvOut {
     if (buffer_.size() >= FlushSize) Flush();
   }
 
-  void Finish() {
-    Flush();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("writing the trace failed");
-  }
+  void Finish() { Flush(); }
 
  private:
   void Number(int value) {
