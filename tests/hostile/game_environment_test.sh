@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The built game in a hostile environment, from outside:
+#   no-display          no DISPLAY or WAYLAND_DISPLAY: a clear line on stderr and exit 1
+#   no-audio            no usable sound device: runs a chase silently
+#   no-font             fontconfig finds no font: says so once and runs without text
+#   close-title|close-setup|close-chase
+#                       a close request on that screen: exit 0 at the next frame
+# Usage: game_environment_test.sh MODE GAME_DIR XTOOL OUT_DIR   (all but no-display inside an X server)
+set -uo pipefail
+MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
+. "$(dirname "$0")/../window/lib.sh"
+mkdir -p "$OUT"
+log=$OUT/$MODE.stderr
+
+# The close request is answered at the next frame gate; the rest is the
+# platform's shutdown.
+max_close_ms=250
+
+to_setup() { press Return; }
+to_chase() { press Return; press Down; press Down; press Return; sleep 1; }
+
+# Closes the window and expects exit code 0 within max_close_ms.
+close_quickly() {
+  local start now code=0
+  start=$(date +%s%N)
+  "$XTOOL" close "$wid"
+  while kill -0 "$game_pid" 2>/dev/null; do
+    now=$(date +%s%N)
+    [ $(((now - start) / 1000000)) -le 1000 ] || fail "still running 1 s after the close request"
+    sleep 0.002
+  done
+  now=$(date +%s%N)
+  wait "$game_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code after the close request"
+  local ms=$(((now - start) / 1000000))
+  echo "ended ${ms} ms after the close request"
+  [ "$ms" -le "$max_close_ms" ] || fail "took ${ms} ms to end (limit ${max_close_ms} ms)"
+}
+
+expect_running() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself: $(cat "$log")"
+}
+
+case $MODE in
+  no-display)
+    code=0
+    (cd "$GAME_DIR" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 ./murvello) 2>"$log" || code=$?
+    [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "exit code $code without a display"
+    grep -q '^murvello: cannot open the game window' "$log" || fail "no clear error line: $(cat "$log")"
+    ;;
+  no-audio)
+    export SDL_AUDIODRIVER=none
+    start_game 2>"$log"
+    to_chase
+    sleep 2
+    expect_running
+    close_quickly
+    ;;
+  no-font)
+    echo '<fontconfig></fontconfig>' >"$OUT/empty-fonts.conf"
+    export FONTCONFIG_FILE=$OUT/empty-fonts.conf
+    start_game 2>"$log"
+    to_setup
+    [ "$(count 0 0 640 480 FFFFFF)" -eq 0 ] || fail "text drawn although no font was found"
+    to_chase
+    expect_running
+    [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
+    close_quickly
+    ;;
+  close-title) start_game; sleep 0.5; close_quickly ;;
+  close-setup) start_game; to_setup; close_quickly ;;
+  close-chase) start_game; to_chase; close_quickly ;;
+  *) fail "unknown mode $MODE" ;;
+esac
+echo "$MODE passed"
