@@ -5,12 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Test processes run side by side: each run gets files of its own.
+std::string ScratchPath(const char* stream) {
+  static int runs = 0;
+  return testing::TempDir() + "murvello_lab_" + std::to_string(getpid()) + "_" + std::to_string(++runs) + "_" + stream;
+}
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -22,8 +29,8 @@ std::string Slurp(const std::string& path) {
 }  // namespace
 
 LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPath) {
-  const std::string outPath = stdoutPath.empty() ? testing::TempDir() + "lab_stdout" : stdoutPath;
-  const std::string errPath = testing::TempDir() + "lab_stderr";
+  const std::string outPath = stdoutPath.empty() ? ScratchPath("stdout") : stdoutPath;
+  const std::string errPath = ScratchPath("stderr");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -44,7 +51,13 @@ LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPat
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutPath.empty() ? Slurp(outPath) : "", Slurp(errPath)};
+  LabRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", Slurp(errPath)};
+  std::remove(errPath.c_str());
+  if (stdoutPath.empty()) {
+    run.out = Slurp(outPath);
+    std::remove(outPath.c_str());
+  }
+  return run;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
