@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int FrameLimit = 216000;
+// Whole chases cycle through this many seeds, as chase lengths vary widely.
+constexpr std::size_t ChaseSeeds = 16;
 
 void StartPlatform() {
   static const bool started = [] {
@@ -99,7 +101,7 @@ void BM_WholeChase(benchmark::State& state) {
   StartPlatform();
   const int officersInPlay = static_cast<int>(state.range(0));
   const int thievesInPlay = static_cast<int>(state.range(1));
-  const std::vector<std::uint32_t> seeds = EndingSeeds(officersInPlay, thievesInPlay, 16);
+  const std::vector<std::uint32_t> seeds = EndingSeeds(officersInPlay, thievesInPlay, ChaseSeeds);
   std::size_t next = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
