@@ -40,5 +40,9 @@ install: build
 uninstall:
 	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P dist/uninstall.cmake
 
+# The README's pictures, played headless from the generated data.
+screenshots: build
+	$(BUILD)/murvello-lab shot --out docs/screenshots
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -21,3 +21,5 @@ std::span<const Command* const> Commands();
 extern const Command TraceCommand;
 extern const Command ChaseCommand;
 extern const Command StatsCommand;
+extern const Command RenderCommand;
+extern const Command ShotCommand;

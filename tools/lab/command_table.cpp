@@ -6,6 +6,8 @@ const Command* const commands[] = {
     &TraceCommand,
     &ChaseCommand,
     &StatsCommand,
+    &RenderCommand,
+    &ShotCommand,
 };
 
 }  // namespace

@@ -37,9 +37,10 @@ class Options {
   SeedRange Seeds(std::string_view name) const;
   int Int(std::string_view name, int min, int max) const;
   int Int(std::string_view name, int min, int max, int fallback) const;
+  // The value as given; throws UsageError when it is missing.
+  std::string_view Value(std::string_view name) const;
 
  private:
-  std::string_view Value(std::string_view name) const;
 
   std::map<std::string_view, std::string_view, std::less<>> values_;
 };

@@ -1,0 +1,100 @@
+// render and shot: pictures of the game's own screens, played headless.
+#include <png.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/run_lab.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshDir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("murvello-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  return dir;
+}
+
+std::vector<std::uint8_t> ReadRgb(const fs::path& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return pixels;
+}
+
+std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+         bytes[at + 3];
+}
+
+TEST(LabRender, WritesEveryKthFrameAsPngAndAsOneAnimation) {
+  const fs::path dir = FreshDir("render");
+  const fs::path animation = dir / "chase.png";
+  const LabRun run = RunLab({"render", "--seed", "1", "--officers", "10", "--thieves", "3", "--every", "10",
+                             "--max-frames", "30", "--out", dir.string(), "--apng", animation.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  for (const char* name : {"frame-000000.png", "frame-000010.png", "frame-000020.png"}) {
+    int width = 0, height = 0;
+    EXPECT_FALSE(ReadRgb(dir / name, width, height).empty()) << name;
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+  }
+  EXPECT_FALSE(fs::exists(dir / "frame-000001.png"));
+
+  // The animation: three frames, each with its own control chunk, the first
+  // one also the still picture that a viewer without animation shows.
+  std::ifstream in(animation, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  int controls = 0, stills = 0, followers = 0;
+  std::uint32_t announced = 0;
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::uint32_t length = BigEndian(bytes, at);
+    const std::string type(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8);
+    if (type == "acTL") announced = BigEndian(bytes, at + 8);
+    controls += type == "fcTL" ? 1 : 0;
+    stills += type == "IDAT" ? 1 : 0;
+    followers += type == "fdAT" ? 1 : 0;
+    at += 12 + length;
+  }
+  EXPECT_EQ(announced, 3u);
+  EXPECT_EQ(controls, 3);
+  EXPECT_EQ(stills, 1);
+  EXPECT_EQ(followers, 2);
+  int width = 0, height = 0;
+  EXPECT_EQ(ReadRgb(animation, width, height), ReadRgb(dir / "frame-000000.png", width, height));
+  fs::remove_all(dir);
+}
+
+TEST(LabRender, NeedsSomewhereToWrite) {
+  const LabRun run = RunLab({"render", "--seed", "1"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("--out"), std::string::npos) << run.err;
+}
+
+TEST(LabShot, WritesAScreenshotOfEveryScreen) {
+  const fs::path dir = FreshDir("shot");
+  const LabRun run = RunLab({"shot", "--out", dir.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* name : {"title.png", "setup.png", "chase.png", "result.png"}) {
+    int width = 0, height = 0;
+    const auto pixels = ReadRgb(dir / name, width, height);
+    ASSERT_FALSE(pixels.empty()) << name;
+    EXPECT_EQ(width * height, 640 * 480) << name;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace

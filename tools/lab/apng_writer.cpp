@@ -1,0 +1,114 @@
+#include "tools/lab/apng_writer.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int BytesPerPixel = 3;
+constexpr int CompressionLevel = 3;  // whole chases run to thousands of frames
+constexpr std::uint8_t ColorTypeRgb = 2;
+constexpr std::uint8_t DisposeNone = 0;
+constexpr std::uint8_t BlendSource = 0;
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+std::array<std::uint8_t, 4> BigEndian(std::uint32_t v) {
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+          static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
+  std::vector<std::uint8_t> data;
+  Put32(data, frames);
+  Put32(data, 0);  // loop forever
+  return data;
+}
+
+}  // namespace
+
+ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, int delayDen)
+    : file_(std::fopen(path, "wb")), width_(width), height_(height), delayNum_(delayNum), delayDen_(delayDen) {
+  if (!file_) throw std::runtime_error(std::string("cannot write ") + path);
+  std::fwrite(Signature, 1, sizeof Signature, file_.get());
+  std::vector<std::uint8_t> header;
+  Put32(header, static_cast<std::uint32_t>(width));
+  Put32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, ColorTypeRgb, 0, 0, 0});
+  Chunk("IHDR", header);
+  frameCountAt_ = std::ftell(file_.get());
+  Chunk("acTL", AnimationControl(0));
+}
+
+void ApngWriter::AddFrame(std::span<const Color> pixels) {
+  const std::size_t stride = static_cast<std::size_t>(width_) * BytesPerPixel + 1;
+  rows_.resize(stride * height_);
+  for (int y = 0; y < height_; ++y) {
+    std::uint8_t* row = &rows_[stride * y];
+    *row++ = 0;  // no filter
+    for (int x = 0; x < width_; ++x) {
+      const Color c = pixels[static_cast<std::size_t>(y) * width_ + x];
+      *row++ = static_cast<std::uint8_t>(c >> 16);
+      *row++ = static_cast<std::uint8_t>(c >> 8);
+      *row++ = static_cast<std::uint8_t>(c);
+    }
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows_.size()));
+  packed_.resize(packedSize + 4);
+  if (compress2(packed_.data() + 4, &packedSize, rows_.data(), static_cast<uLong>(rows_.size()), CompressionLevel) !=
+      Z_OK) {
+    throw std::runtime_error("compressing a frame failed");
+  }
+
+  std::vector<std::uint8_t> control;
+  Put32(control, sequence_++);
+  Put32(control, static_cast<std::uint32_t>(width_));
+  Put32(control, static_cast<std::uint32_t>(height_));
+  Put32(control, 0);
+  Put32(control, 0);
+  Put16(control, static_cast<std::uint16_t>(delayNum_));
+  Put16(control, static_cast<std::uint16_t>(delayDen_));
+  control.push_back(DisposeNone);
+  control.push_back(BlendSource);
+  Chunk("fcTL", control);
+
+  // The first frame is the still image as well; later ones carry a sequence number.
+  if (frames_ == 0) {
+    Chunk("IDAT", std::span(packed_).subspan(4, packedSize));
+  } else {
+    const auto number = BigEndian(sequence_++);
+    std::copy(number.begin(), number.end(), packed_.begin());
+    Chunk("fdAT", std::span(packed_).first(packedSize + 4));
+  }
+  ++frames_;
+}
+
+void ApngWriter::Finish() {
+  Chunk("IEND", {});
+  if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw std::runtime_error("cannot finish the animation");
+  Chunk("acTL", AnimationControl(frames_));
+  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) throw std::runtime_error("writing the animation failed");
+}
+
+void ApngWriter::Chunk(const char type[4], std::span<const std::uint8_t> data) {
+  const auto length = BigEndian(static_cast<std::uint32_t>(data.size()));
+  std::fwrite(length.data(), 1, length.size(), file_.get());
+  std::fwrite(type, 1, 4, file_.get());
+  std::fwrite(data.data(), 1, data.size(), file_.get());
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+  // zlib restarts the sum for a null buffer, as an empty span may have.
+  if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  const auto sum = BigEndian(static_cast<std::uint32_t>(crc));
+  std::fwrite(sum.data(), 1, sum.size(), file_.get());
+}

@@ -1,0 +1,92 @@
+// shot: the README's screenshots of the title, setup, chase and result
+// screens, taken from the real frame loop driven with scripted keys.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/headless.h"
+#include "shell/game_loop.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "sim/chase_state.h"
+#include "tools/lab/command.h"
+#include "tools/lab/options.h"
+
+namespace {
+
+constexpr std::string_view Valued[] = {"--out"};
+// A lively field: most thieves still free a few seconds into the hunt.
+constexpr std::uint32_t ShotSeed = 7;
+constexpr int ShotOfficers = 8;
+constexpr int ShotThieves = 30;
+constexpr int HuntFrame = 420;
+// The result's texts are fully faded in 128 frames after the last capture.
+constexpr int ResultShown = 140;
+constexpr int ChaseLimit = 216000;
+
+void PrintHelp(std::FILE* out) {
+  std::fputs(
+      "murvello-lab shot --out DIR\n"
+      "  Plays the game headless with scripted keys and writes the screenshots\n"
+      "  title.png, setup.png, chase.png and result.png into DIR. Needs the data/\n"
+      "  folder that the game reads.\n"
+      "  --out DIR      folder for the screenshots, made if missing\n",
+      out);
+}
+
+void Frames(int count, int keyDown = -1) {
+  for (int i = 0; i < count; ++i) {
+    if (keyDown >= 0) SetHeadlessKey(keyDown, true);
+    RunFrame();
+    if (keyDown >= 0) SetHeadlessKey(keyDown, false);
+  }
+}
+
+// Held over two frame ends, released over one: the screen takes it once.
+void Press(int code) {
+  Frames(2, code);
+  Frames(1);
+}
+
+void Save(const std::filesystem::path& dir, const char* name) {
+  const std::string path = (dir / name).string();
+  if (!SavePresentedFrame(path.c_str())) throw std::runtime_error("cannot write " + path);
+}
+
+int Run(std::span<const std::string_view> args) {
+  const Options options(args, Valued);
+  if (!options.Has("--out")) throw UsageError("shot needs --out DIR");
+  const std::filesystem::path dir(options.Value("--out"));
+  std::filesystem::create_directories(dir);
+
+  UseHeadless();
+  StartUp();
+  Frames(1);
+  Save(dir, "title.png");
+
+  officerCount = ShotOfficers;
+  thiefCount = ShotThieves;
+  Press(KeyEnter);
+  Frames(31);  // past the title frame, on the wide cursor
+  Save(dir, "setup.png");
+
+  Press(KeyDown);
+  Press(KeyDown);
+  SeedRandom(ShotSeed);
+  Press(KeyEnter);
+  while (screen == Screen::Chase && chaseFrame <= HuntFrame) Frames(1);
+  Save(dir, "chase.png");
+
+  while (screen == Screen::Chase && chaseFrame < ChaseLimit &&
+         (allCaughtFrame == 0 || chaseFrame <= allCaughtFrame + ResultShown)) {
+    Frames(1);
+  }
+  Save(dir, "result.png");
+  EndLibrary();
+  std::printf("screenshots written to %s\n", dir.string().c_str());
+  return 0;
+}
+
+}  // namespace
+
+const Command ShotCommand{"shot", "the README's screenshots of every screen", PrintHelp, Run};
