@@ -4,6 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build run test test-asan bench fuzz install uninstall screenshots clean
 
@@ -24,6 +26,14 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+
+# Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
+bench: build
+	scripts/measure-all $(BUILD)
+
+# Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
+fuzz: build
+	fuzz/fuzz.sh $(FUZZ_BUILD) $(BUILD)/data $(FUZZ_SECONDS)
 
 # Unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
