@@ -15,6 +15,11 @@ constexpr int HostBigEndian = std::endian::native == std::endian::big ? 1 : 0;
 constexpr int SixteenBit = 2;
 constexpr int Signed = 1;
 constexpr std::size_t ReadChunkBytes = 16384;
+constexpr std::size_t OggPageHeaderSize = 27;
+constexpr std::size_t OggGranuleOffset = 6;
+// Vorbis packs far fewer samples than this into a byte of sound; a silent
+// stream may pack more, and then only grows its buffer as it goes.
+constexpr std::size_t PlausibleSamplesPerByte = 32;
 
 struct MemoryStream {
   std::span<const std::uint8_t> bytes;
@@ -53,6 +58,22 @@ class VorbisFile {
   bool open_ = false;
 };
 
+// The samples the stream decodes to, from the granule position (frames so far)
+// on its last page: the size to reserve up front instead of growing, which
+// would briefly need room for the music twice over. Held to what the file's
+// size makes plausible, since a damaged stream may claim anything.
+std::size_t ExpectedSamples(std::span<const std::uint8_t> bytes, int channels, std::size_t maxSamples) {
+  for (std::size_t at = bytes.size() >= OggPageHeaderSize ? bytes.size() - OggPageHeaderSize + 1 : 0; at-- > 0;) {
+    if (std::memcmp(bytes.data() + at, "OggS", 4) != 0) continue;
+    std::uint64_t frames = 0;
+    for (int i = 7; i >= 0; --i) frames = (frames << 8) | bytes[at + OggGranuleOffset + static_cast<std::size_t>(i)];
+    const std::size_t limit = std::min(maxSamples, bytes.size() * PlausibleSamplesPerByte);
+    const std::uint64_t samples = frames * static_cast<std::uint64_t>(channels);
+    return frames <= limit && samples <= limit ? static_cast<std::size_t>(samples) : 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
@@ -67,6 +88,7 @@ std::optional<Pcm> DecodeVorbis(std::span<const std::uint8_t> bytes) {
   const std::size_t maxSamples = MaxFrames(rate, channels) * static_cast<std::size_t>(channels);
 
   Pcm pcm{static_cast<int>(rate), channels, {}};
+  pcm.samples.reserve(ExpectedSamples(bytes, channels, maxSamples));
   std::array<char, ReadChunkBytes> chunk{};
   for (;;) {
     int section = 0;
