@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "present/assets.h"
@@ -26,6 +27,8 @@ struct DamagedData {
   int entry;       // catalogue index of the damaged file
   bool loadsAnyway;  // a cut sound still holds audio up to the cut
 };
+
+void PrintTo(const DamagedData& c, std::ostream* out) { *out << c.name; }
 
 // Long enough for the countdown, the music and every capture of 10 officers
 // after 3 thieves, short of a chase that never ends.
