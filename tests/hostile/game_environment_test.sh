@@ -16,8 +16,9 @@ log=$OUT/$MODE.stderr
 # platform's shutdown.
 max_close_ms=250
 
-to_setup() { press Return; }
-to_chase() { press Return; press Down; press Down; press Return; sleep 1; }
+# The first second after the window opens may stall while the game starts up.
+to_setup() { sleep 1; press Return; }
+to_chase() { to_setup; press Down; press Down; press Return; sleep 1; }
 
 # Closes the window and expects exit code 0 within max_close_ms.
 close_quickly() {

@@ -45,10 +45,11 @@ fail() {
   exit 1
 }
 
-# Presses a key the way a person does: held for a tenth of a second.
+# Presses a key the way a person does. Held for a fifth of a second so that
+# a frame slowed by a loaded machine still sees it down at two frame ends.
 press() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.2
   xdotool keyup "$1"
   sleep 0.1
 }
