@@ -1,6 +1,9 @@
 // Soak run of the whole game loop, headless: scripted key presses start chase
 // after chase with changing counts for a million frames, and the resident
-// memory at the start and the end shows whether anything grows.
+// memory at the start and the end shows whether anything grows. Some chases
+// never end (the last thief can stay out of every officer's way for good):
+// one still running after ChaseFrameLimit frames is ended by marking its
+// thieves caught, so that the run keeps going round the screens.
 // Usage: murvello_soak [FRAMES]   (minutes; not part of the tests)
 #include <unistd.h>
 
@@ -20,6 +23,7 @@ namespace {
 constexpr long DefaultFrames = 1'000'000;
 constexpr int PressFrames = 2;
 constexpr int MinOfficers = 5;
+constexpr int ChaseFrameLimit = 20000;
 
 long StatusKb(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
   UseHeadless();
   if (StartUp() != 0) return 1;
 
-  long chasesStarted = 0, chasesEnded = 0;
+  long chasesStarted = 0, chasesEnded = 0, chasesCut = 0;
   long startRssKb = 0;
   int held = 0;
   int heldFrames = 0;
@@ -70,6 +74,10 @@ int main(int argc, char** argv) {
       heldFrames = 0;
     }
 
+    if (screen == Screen::Chase && allCaughtFrame == 0 && chaseFrame > ChaseFrameLimit) {
+      for (int i = 0; i < thiefCount; ++i) thieves[i].caught = 1;
+      ++chasesCut;
+    }
     const Screen before = screen;
     if (!RunFrame()) return 1;
     if (before != Screen::Chase && screen == Screen::Chase) ++chasesStarted;
@@ -77,9 +85,9 @@ int main(int argc, char** argv) {
     // After the first chase every asset, glyph and buffer has been touched.
     if (chasesEnded == 1 && startRssKb == 0) startRssKb = StatusKb("VmRSS");
   }
-  std::printf("frames %ld\nchases_started %ld\nchases_ended %ld\nrss_after_first_chase_kb %ld\n"
-              "rss_end_kb %ld\nhwm_kb %ld\n",
-              frames, chasesStarted, chasesEnded, startRssKb, StatusKb("VmRSS"), StatusKb("VmHWM"));
+  std::printf("frames %ld\nchases_started %ld\nchases_ended %ld\nchases_cut_at_limit %ld\n"
+              "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nhwm_kb %ld\n",
+              frames, chasesStarted, chasesEnded, chasesCut, startRssKb, StatusKb("VmRSS"), StatusKb("VmHWM"));
   EndLibrary();
   return 0;
 }
