@@ -183,7 +183,10 @@ class Window {
   bool closed_ = false;
 };
 
-std::optional<Window> window;
+// Never destroyed at exit: when the display goes away Xlib ends the process
+// with exit() from inside an event call, and tearing the window down then
+// would wait forever on the dead connection. EndLibrary closes it otherwise.
+std::optional<Window>& window = *new std::optional<Window>;
 
 }  // namespace
 
