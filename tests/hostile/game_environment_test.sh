@@ -5,7 +5,10 @@
 #   no-font             fontconfig finds no font: says so once and runs without text
 #   close-title|close-setup|close-chase
 #                       a close request on that screen: exit 0 at the next frame
-# Usage: game_environment_test.sh MODE GAME_DIR XTOOL OUT_DIR   (all but no-display inside an X server)
+#   display-lost        the X server goes away under a chase: the game ends
+#                       (it once spun forever tearing down its window)
+# Usage: game_environment_test.sh MODE GAME_DIR XTOOL OUT_DIR
+# Inside an X server, except no-display and display-lost (which starts its own).
 set -uo pipefail
 MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
 . "$(dirname "$0")/../window/lib.sh"
@@ -67,6 +70,25 @@ case $MODE in
     expect_running
     [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
     close_quickly
+    ;;
+  display-lost)
+    exec 3>"$OUT/display-number"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+    server_pid=$!
+    exec 3>&-
+    for _ in $(seq 1 50); do [ -s "$OUT/display-number" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$OUT/display-number")
+    start_game 2>"$log"
+    to_chase
+    kill "$server_pid"
+    for _ in $(seq 1 40); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+      kill -9 "$game_pid"
+      fail "still running 2 s after the display went away"
+    fi
+    code=0
+    wait "$game_pid" || code=$?
+    [ "$code" -ne 0 ] || fail "exit code 0 although the display went away"
     ;;
   close-title) start_game; sleep 0.5; close_quickly ;;
   close-setup) start_game; to_setup; close_quickly ;;
