@@ -1,11 +1,23 @@
 # Shared steps of the real-window tests; sourced with XTOOL and the game folder set.
 
+# Xvfb fails a share of X connections opened at the same moment as another
+# one: look at the display only once the game holds its own connections.
+wait_for_x_connections() {
+  for _ in $(seq 1 500); do
+    [ "$(find "/proc/$game_pid/fd" -lname 'socket:*' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before connecting to the display"
+    sleep 0.01
+  done
+  fail "the game did not connect to the display"
+}
+
 # Starts the game (./murvello, or the program given) from GAME_DIR in the
 # background and waits for its window.
 start_game() {
   local program=${1:-./murvello}
   (cd "$GAME_DIR" && exec "$program") &
   game_pid=$!
+  wait_for_x_connections
   for _ in $(seq 1 100); do
     if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
     kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
