@@ -105,10 +105,13 @@ void ApngWriter::Chunk(const char type[4], std::span<const std::uint8_t> data) {
   const auto length = BigEndian(static_cast<std::uint32_t>(data.size()));
   std::fwrite(length.data(), 1, length.size(), file_.get());
   std::fwrite(type, 1, 4, file_.get());
-  std::fwrite(data.data(), 1, data.size(), file_.get());
   uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-  // zlib restarts the sum for a null buffer, as an empty span may have.
-  if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  // An empty span may hold a null pointer, which neither fwrite nor zlib's
+  // sum (it restarts on null) may see.
+  if (!data.empty()) {
+    std::fwrite(data.data(), 1, data.size(), file_.get());
+    crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+  }
   const auto sum = BigEndian(static_cast<std::uint32_t>(crc));
   std::fwrite(sum.data(), 1, sum.size(), file_.get());
 }
