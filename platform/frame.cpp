@@ -1,6 +1,7 @@
 // PresentFrame and the headless read-back of what it showed.
 #include "platform/frame.h"
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/image_png.h"
 #include "platform/window.h"
@@ -13,8 +14,6 @@ int presentedFrames = 0;
 
 }  // namespace
 
-const Frame& PresentedPixels() { return presented; }
-
 void ResetPresented() {
   presented.fill(0);
   presentedFrames = 0;
@@ -23,9 +22,11 @@ void ResetPresented() {
 }  // namespace platform
 
 int PresentFrame() {
-  platform::presented = platform::BackPixels();
+  // Only a headless run reads the frame back: a window shows the back buffer
+  // itself, which keeps these pixels until the next ClearTarget.
+  if (IsHeadless()) platform::presented = platform::BackPixels();
   ++platform::presentedFrames;
-  platform::ShowInWindow(platform::presented);
+  platform::ShowInWindow(platform::BackPixels());
   return 0;
 }
 

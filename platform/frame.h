@@ -1,11 +1,7 @@
-// The last frame shown by PresentFrame.
+// The last frame shown by PresentFrame, as a headless run reads it back.
 #pragma once
 
-#include "platform/canvas.h"
-
 namespace platform {
-
-const Frame& PresentedPixels();
 
 // Black, and the count of presented frames back to 0.
 void ResetPresented();

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frame.h"
+#include "platform/canvas.h"
 #include "platform/keyboard.h"
 #include "platform/sdl_handles.h"
 
@@ -167,8 +167,10 @@ class Window {
         closed_ = true;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-        // While paused nothing else would repaint the window.
-        Show(PresentedPixels());
+        // While paused nothing else would repaint the window. Events are
+        // handled at the frame gate, before ClearTarget, so the back buffer
+        // still holds the frame last presented.
+        Show(BackPixels());
         break;
       default:
         break;
