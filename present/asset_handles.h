@@ -1,8 +1,9 @@
 // Handles of every picture and sound, written once by LoadAssets; -1 = none.
 #pragma once
 
+#include "sim/capture.h"
+
 constexpr int ScreenImageCount = 5;
-constexpr int CrashSoundCount = 4;
 constexpr int CueSoundCount = 3;
 
 extern int thiefImage;
