@@ -1,5 +1,6 @@
 #include "present/data_folder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <system_error>
@@ -49,7 +50,9 @@ std::vector<fs::path> SearchedDataFolders() {
   std::vector<fs::path> folders;
   std::error_code error;
   for (const fs::path& root : DataRootCandidates(ProgramFile())) {
-    folders.push_back((root.empty() ? fs::current_path(error) : root) / "data");
+    const fs::path folder = ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
+    // Started from its own folder, the program looks there only once.
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
   return folders;
 }
