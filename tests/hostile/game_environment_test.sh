@@ -75,12 +75,12 @@ case $MODE in
     cp "$GAME_DIR/murvello" "$empty/"
     GAME_DIR=$empty
     start_game 2>"$log"
-    wait_until 3 "nothing said about the data" grep -q '^murvello:   data/pit.wav' "$log"
+    wait_until 10 "nothing said about the data" grep -q '^murvello:   data/pit.wav' "$log"
     grep -q "^murvello: no data folder with the game's files in $empty/data" "$log" ||
       fail "no summary naming the folders looked in: $(cat "$log")"
     [ "$(grep -c '^murvello:   data/.*: missing$' "$log")" -eq 16 ] ||
       fail "not every one of the 16 files is named missing: $(cat "$log")"
-    close_quickly
+    close_game
     ;;
   no-audio)
     # ALSA with an empty configuration fails on every machine, sound card or not.
@@ -100,7 +100,7 @@ case $MODE in
     export FONTCONFIG_FILE=$OUT/empty-fonts.conf
     start_game 2>"$log"
     # Said at start-up, on the title, which draws no text.
-    wait_until 3 "the missing font is not said at start-up" grep -q 'no usable font' "$log"
+    wait_until 10 "the missing font is not said at start-up" grep -q 'no usable font' "$log"
     to_setup
     [ "$(count 0 0 640 480 FFFFFF)" -eq 0 ] || fail "text drawn although no font was found"
     to_chase

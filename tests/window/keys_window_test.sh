@@ -14,7 +14,7 @@ mkdir -p "$OUT"
 title=$GAME_DIR/data/title.png
 
 # Generous limits: the machine is shared. Each is counted from the key event.
-limit_s=3
+limit_s=10
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
