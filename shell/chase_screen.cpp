@@ -4,6 +4,7 @@
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "shell/chase_time.h"
+#include "shell/keys.h"
 #include "shell/screens.h"
 #include "sim/capture.h"
 #include "sim/chase_frame.h"
@@ -53,9 +54,20 @@ bool ShowResult(std::int32_t f) {
   return f - allCaughtFrame >= ChaseEnd;
 }
 
+// The chase ends with the music stopped and the frame counter back at 0,
+// as when the last thief has been caught; the counts stay for the next one.
+Screen LeaveChase() {
+  StopSound(musicSound);
+  chaseFrame = 0;
+  return Screen::Title;
+}
+
 }  // namespace
 
+// Esc leaves at once: with a thief faster than every officer a chase may
+// never end by itself.
 Screen StepChase() {
+  if (keyFrames[KeyEscape] == 1) return LeaveChase();
   const std::int32_t f = chaseFrame;
   const std::int32_t n = StepChaseSimulation();
   PlayCrashSounds();
@@ -69,7 +81,5 @@ Screen StepChase() {
     return Screen::Chase;
   }
   if (!ShowResult(f)) return Screen::Chase;
-  StopSound(musicSound);
-  chaseFrame = 0;
-  return Screen::Title;
+  return LeaveChase();
 }

@@ -57,6 +57,11 @@ void ChangeCount(int delta) {
 
 Screen StepSetup() {
   DrawSetup();
+  // The cursor goes back to its first row, as every visit starts there.
+  if (keyFrames[KeyEscape] == 1) {
+    cursorRow = 0;
+    return Screen::Title;
+  }
   if (KeyFires(keyFrames[KeyUp])) {
     cursorRow = (cursorRow + RowCount - 1) % RowCount;
     Click();
