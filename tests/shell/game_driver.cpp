@@ -3,6 +3,7 @@
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
+#include "shell/start_keys.h"
 
 GameDriver::GameDriver() {
   ResetGame();
@@ -24,6 +25,16 @@ void GameDriver::PressEnter() {
   Frame({});
   Frame({KeyEnter});
   Frame({KeyEnter});
+}
+
+void GameDriver::StartChase() {
+  PressKeys(StartChaseKeys, [this](int code) {
+    if (code < 0) {
+      Frame();
+    } else {
+      Frame({code});
+    }
+  });
 }
 
 namespace {
