@@ -3,6 +3,7 @@
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
+#include "shell/start_keys.h"
 
 GameDriver::GameDriver() {
   ResetGame();
@@ -27,6 +28,16 @@ void GameDriver::Press(int code) {
 }
 
 void GameDriver::PressEnter() { Press(KeyEnter); }
+
+void GameDriver::StartChase() {
+  PressKeys(StartChaseKeys, [this](int code) {
+    if (code < 0) {
+      Frame();
+    } else {
+      Frame({code});
+    }
+  });
+}
 
 namespace {
 std::vector<int> FramesOf(int handle, SoundAction action) {
