@@ -7,10 +7,9 @@
 #include "sim/angles.h"
 #include "sim/chase_state.h"
 #include "sim/distance.h"
+#include "sim/positions.h"
 
 namespace {
-
-constexpr int ListCapacity = 100;
 
 // The pursuer counts from farther away than any other officer.
 const Reach PursuerThreatReach = MakeReach(400);
@@ -34,23 +33,13 @@ struct Gap {
   float heading;
 };
 
-// Bearings in [0, 2PI) from thief i towards each officer that threatens it.
-int CollectThreatBearings(int i, float bearings[]) {
-  const Motion& thief = thieves[i].motion;
-  int count = 0;
-  for (int k = 0; k < officerCount; ++k) {
-    const Motion& officer = officers[k].motion;
-    const double dx = static_cast<double>(officer.x) - thief.x;
-    const double dy = static_cast<double>(officer.y) - thief.y;
-    const float sumOfSquares = SumOfSquares(dx, dy);
-    const bool threat = (officers[k].target == i && IsWithin(sumOfSquares, PursuerThreatReach)) ||
-                        IsWithin(sumOfSquares, ThreatReach);
-    if (!threat) continue;
-    float bearing = static_cast<float>(std::atan2(dy, dx));
-    if (bearing < 0) bearing = static_cast<float>(bearing + TwoPi);
-    bearings[count++] = bearing;
+// Bearings in [0, 2PI) from the thief towards each officer that threatens
+// it.
+void ThreatBearings(const ThreatList& threats, float bearings[]) {
+  ActiveKernels().atan2(threats.dy, threats.dx, bearings, threats.count);
+  for (int k = 0; k < threats.count; ++k) {
+    if (bearings[k] < 0) bearings[k] = static_cast<float>(bearings[k] + TwoPi);
   }
-  return count;
 }
 
 // Equal bearings are interchangeable, so any sort yields the order an
@@ -111,15 +100,22 @@ float AlongWall(WallZone zone, float h) {
 
 }  // namespace
 
-void EscapeHeading(int i, WallZone zone) {
-  float bearings[ListCapacity];
-  float gaps[ListCapacity];
-  const int count = CollectThreatBearings(i, bearings);
-  if (count == 0) return;
+void ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
+                 ThreatList& out) {
+  const ThreatReaches reaches{ThreatReach.maxSumOfSquares, PursuerThreatReach.maxSumOfSquares,
+                              danger.maxSumOfSquares, pursuerDanger.maxSumOfSquares};
+  const Motion& thief = thieves[i].motion;
+  ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, out);
+}
 
+float EscapeHeading(const ThreatList& threats, float current, WallZone zone) {
+  if (threats.count == 0) return current;
+  float bearings[LaneCapacity];
+  float gaps[LaneCapacity];
+  const int count = threats.count;
+  ThreatBearings(threats, bearings);
   SortDescending(bearings, count);
   MeasureGaps(bearings, count, gaps);
-  const float current = thieves[i].motion.heading;
   Gap best{0, current};
   Gap runnerUp{0, current};
   ChooseGaps(bearings, gaps, count, best, runnerUp);
@@ -130,5 +126,13 @@ void EscapeHeading(int i, WallZone zone) {
     if (runnerUp.width > FallBackWidth) h = runnerUp.heading;
     if (PointsIntoWall(zone, h)) h = AlongWall(zone, h);
   }
-  thieves[i].motion.heading = h;
+  return h;
+}
+
+void EscapeHeading(int i, WallZone zone) {
+  PaddedPositions officerPositions;
+  GatherOfficers(officerPositions);
+  ThreatList threats;
+  ScanThreats(i, officerPositions, NoReach, NoReach, threats);
+  thieves[i].motion.heading = EscapeHeading(threats, thieves[i].motion.heading, zone);
 }
