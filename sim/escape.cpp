@@ -33,11 +33,9 @@ struct Gap {
   float heading;
 };
 
-// Bearings in [0, 2PI) from the thief towards each officer that threatens
-// it.
-void ThreatBearings(const ThreatList& threats, float bearings[]) {
-  ActiveKernels().atan2(threats.dy, threats.dx, bearings, threats.count);
-  for (int k = 0; k < threats.count; ++k) {
+// Bearings into [0, 2PI).
+void WrapBearings(float bearings[], int count) {
+  for (int k = 0; k < count; ++k) {
     if (bearings[k] < 0) bearings[k] = static_cast<float>(bearings[k] + TwoPi);
   }
 }
@@ -100,20 +98,18 @@ float AlongWall(WallZone zone, float h) {
 
 }  // namespace
 
-void ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
-                 ThreatList& out) {
+bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
+                 double* dy, double* dx, int& count) {
   const ThreatReaches reaches{ThreatReach.maxSumOfSquares, PursuerThreatReach.maxSumOfSquares,
                               danger.maxSumOfSquares, pursuerDanger.maxSumOfSquares};
   const Motion& thief = thieves[i].motion;
-  ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, out);
+  return ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, dy, dx, count);
 }
 
-float EscapeHeading(const ThreatList& threats, float current, WallZone zone) {
-  if (threats.count == 0) return current;
-  float bearings[LaneCapacity];
-  float gaps[LaneCapacity];
-  const int count = threats.count;
-  ThreatBearings(threats, bearings);
+float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
+  if (count == 0) return current;
+  float gaps[AgentCapacity];
+  WrapBearings(bearings, count);
   SortDescending(bearings, count);
   MeasureGaps(bearings, count, gaps);
   Gap best{0, current};
@@ -132,7 +128,11 @@ float EscapeHeading(const ThreatList& threats, float current, WallZone zone) {
 void EscapeHeading(int i, WallZone zone) {
   PaddedPositions officerPositions;
   GatherOfficers(officerPositions);
-  ThreatList threats;
-  ScanThreats(i, officerPositions, NoReach, NoReach, threats);
-  thieves[i].motion.heading = EscapeHeading(threats, thieves[i].motion.heading, zone);
+  double dy[AgentCapacity];
+  double dx[AgentCapacity];
+  float bearings[AgentCapacity];
+  int count = 0;
+  ScanThreats(i, officerPositions, NoReach, NoReach, dy, dx, count);
+  ActiveKernels().atan2(dy, dx, bearings, count);
+  thieves[i].motion.heading = EscapeHeading(bearings, count, thieves[i].motion.heading, zone);
 }

@@ -9,10 +9,12 @@
 // Writes thieves[i].heading; leaves it as it is when no officer threatens.
 void EscapeHeading(int i, WallZone zone);
 
-// The officers threatening thief i, and whether one is within danger, or
+// Appends the officers threatening thief i as (dy, dx) at dy[count],
+// dx[count] and counts them; returns whether one is within danger, or
 // within pursuerDanger while pursuing it.
-void ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
-                 ThreatList& out);
+bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
+                 double* dy, double* dx, int& count);
 
-// The heading away from the threats; current when there are none.
-float EscapeHeading(const ThreatList& threats, float current, WallZone zone);
+// The heading away from the officers at the given bearings, as atan2 gives
+// them (the list is reordered); current when there are none.
+float EscapeHeading(float bearings[], int count, float current, WallZone zone);

@@ -30,7 +30,7 @@ constexpr int Width = 8;
 #elif defined(__AVX2__)
 constexpr int Width = 4;
 #else
-constexpr int Width = 2;
+constexpr int Width = 1;
 #endif
 
 using Doubles = double __attribute__((vector_size(8 * Width)));
@@ -96,15 +96,18 @@ inline Lanes64 Uncertain(Doubles r) {
 // never grow by more than a rounding per step, and atan(u)/u has a
 // derivative of at most 1 in relative terms.
 //
-// atan(u) = u P(u^2) with P of degree 9, a Chebyshev fit on
+// atan(u) = u P(u^2) with P of degree 9 (coefficients from the constant
+// term up), a Chebyshev fit on
 // u^2 in [0, tan^2(pi/8) (1 + 2^-30)]. Its relative error, coefficients
 // rounded to double, is below 2^-49.8 (checked at 20,000 points in 50-digit
 // arithmetic); the reduction and evaluation add under 30 double roundings,
-// 2^-48. Total below 2^-47.5 against a tolerance of 2^-40.
+// 2^-48. P is evaluated in Estrin's form, pairs of terms first, for a short
+// chain of dependent operations; every pair and every sum of pairs adds
+// terms of one sign, so no rounding is magnified by cancellation. Total below 2^-47.5 against a tolerance of 2^-40.
 constexpr double AtanCoefficients[] = {
-    -0x1.9ec902eb787d1p-6, 0x1.9ba0e633748d3p-5,  -0x1.0a7c2d0b138a4p-4, 0x1.3a4ed9d151705p-4,
-    -0x1.744ea12fe7672p-4, 0x1.c71bcaa82dc55p-4,  -0x1.249246f68f23ap-3, 0x1.999999922cffap-3,
-    -0x1.5555555550697p-2, 0x1.ffffffffffff7p-1,
+    0x1.ffffffffffff7p-1,  -0x1.5555555550697p-2, 0x1.999999922cffap-3,  -0x1.249246f68f23ap-3,
+    0x1.c71bcaa82dc55p-4,  -0x1.744ea12fe7672p-4, 0x1.3a4ed9d151705p-4,  -0x1.0a7c2d0b138a4p-4,
+    0x1.9ba0e633748d3p-5,  -0x1.9ec902eb787d1p-6,
 };
 constexpr double TanEighthPi = 0x1.a827999fcef32p-2;
 constexpr double QuarterPiDouble = 0x1.921fb54442d18p-1;
@@ -114,6 +117,26 @@ constexpr double PiDouble = 0x1.921fb54442d18p+1;
 constexpr double SmallestOperand = 0x1p-300;
 constexpr double LargestOperand = 0x1p+300;
 
+// c[0] + c[1] z + c[2] z^2 + ..., pairs of terms first.
+template <std::size_t N>
+inline Doubles Estrin(const double (&c)[N], Doubles z) {
+  static_assert(N >= 2 && N <= 16);
+  Doubles terms[(N + 1) / 2];
+#pragma GCC unroll 16
+  for (std::size_t k = 0; k < N / 2; ++k) terms[k] = c[2 * k] + c[2 * k + 1] * z;
+  if constexpr (N % 2 != 0) terms[N / 2] = Splat(c[N - 1]);
+  std::size_t count = (N + 1) / 2;
+#pragma GCC unroll 4
+  while (count > 1) {
+    z = z * z;
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < count / 2; ++k) terms[k] = terms[2 * k] + terms[2 * k + 1] * z;
+    if (count % 2 != 0) terms[count / 2] = terms[count - 1];
+    count = (count + 1) / 2;
+  }
+  return terms[0];
+}
+
 inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   const Doubles ax = Abs(x);
   const Doubles ay = Abs(y);
@@ -122,12 +145,7 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   const Doubles b = steep ? ay : ax;
   const Lanes64 wide = a > b * TanEighthPi;
   const Doubles u = (wide ? a - b : a) / (wide ? a + b : b);
-  const Doubles w = u * u;
-  Doubles p = Splat(AtanCoefficients[0]);
-  for (std::size_t k = 1; k < sizeof AtanCoefficients / sizeof AtanCoefficients[0]; ++k) {
-    p = p * w + AtanCoefficients[k];
-  }
-  Doubles r = u * p;
+  Doubles r = u * Estrin(AtanCoefficients, u * u);
   r = wide ? r + QuarterPiDouble : r;
   r = steep ? HalfPiDouble - r : r;
   r = x < 0 ? PiDouble - r : r;
@@ -138,24 +156,29 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   return r;
 }
 
-void BulkAtan2(const double* y, const double* x, float* out, int n) {
-  for (int k = 0; k < n; k += Width) {
-    const int lanes = n - k < Width ? n - k : Width;
-    double ys[Width];
-    double xs[Width];
-    for (int l = 0; l < Width; ++l) {
-      ys[l] = l < lanes ? y[k + l] : 1;
-      xs[l] = l < lanes ? x[k + l] : 1;
-    }
-    Lanes64 uncertain;
-    const Floats result = Narrow(Atan2Lanes(Load<Doubles>(ys), Load<Doubles>(xs), uncertain));
-    float results[Width];
-    Store(results, result);
-    unsigned fallBack = Bits(uncertain);
-    for (int l = 0; l < lanes; ++l) {
-      out[k + l] = (fallBack >> l & 1) != 0 ? static_cast<float>(::atan2(ys[l], xs[l])) : results[l];
-    }
+// One whole vector of lanes, then glibc for the uncertain ones.
+inline void Atan2Block(const double* y, const double* x, float* out) {
+  Lanes64 uncertain;
+  Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
+  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    out[l] = static_cast<float>(::atan2(y[l], x[l]));
   }
+}
+
+void BulkAtan2(const double* y, const double* x, float* out, int n) {
+  int k = 0;
+  for (; k + Width <= n; k += Width) Atan2Block(y + k, x + k, out + k);
+  if (k == n) return;
+  double ys[Width];
+  double xs[Width];
+  float results[Width];
+  for (int l = 0; l < Width; ++l) {
+    ys[l] = k + l < n ? y[k + l] : 1;
+    xs[l] = k + l < n ? x[k + l] : 1;
+  }
+  Atan2Block(ys, xs, results);
+  for (int l = 0; k + l < n; ++l) out[k + l] = results[l];
 }
 
 // ---- cos and sin ----
@@ -170,14 +193,16 @@ void BulkAtan2(const double* y, const double* x, float* out, int n) {
 //
 // sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) are the Taylor
 // series to r^17 and r^16: alternating with shrinking terms, so the error is
-// below the first term left out, 2^-62 and 2^-58 relative at r = pi/4.
+// below the first term left out, 2^-62 and 2^-58 relative at r = pi/4. In
+// each pair of Estrin's form the first term outweighs the second by a
+// factor of at least 20, so evaluation adds only a few roundings.
 constexpr double SinCoefficients[] = {
-    0x1.952c77030ad4ap-49,  -0x1.ae7f3e733b81fp-41, 0x1.6124613a86d09p-33, -0x1.ae64567f544e4p-26,
-    0x1.71de3a556c734p-19, -0x1.a01a01a01a01ap-13, 0x1.1111111111111p-7,  -0x1.5555555555555p-3,
+    -0x1.5555555555555p-3, 0x1.1111111111111p-7,  -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19,
+    -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33, -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49,
 };
 constexpr double CosCoefficients[] = {
-    0x1.ae7f3e733b81fp-45,  -0x1.93974a8c07c9dp-37, 0x1.1eed8eff8d898p-29, -0x1.27e4fb7789f5cp-22,
-    0x1.a01a01a01a01ap-16, -0x1.6c16c16c16c17p-10, 0x1.5555555555555p-5,
+    0x1.5555555555555p-5,  -0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-16, -0x1.27e4fb7789f5cp-22,
+    0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37, 0x1.ae7f3e733b81fp-45,
 };
 constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double HalfPiHigh = 0x1.921fb54400000p+0;
@@ -187,21 +212,14 @@ constexpr double RoundingShift = 0x1.8p52;
 constexpr double LargestHeading = 0x1p16;
 constexpr double SmallestReduced = 0x1p-20;
 
-template <std::size_t N>
-inline Doubles Horner(const double (&coefficients)[N], Doubles w) {
-  Doubles p = Splat(coefficients[0]);
-  for (std::size_t k = 1; k < N; ++k) p = p * w + coefficients[k];
-  return p;
-}
-
 inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& uncertain) {
   const Doubles shifted = h * TwoOverPi + RoundingShift;
   const Doubles q = shifted - RoundingShift;
   const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
   const Doubles r = (h - q * HalfPiHigh) - q * HalfPiLow;
   const Doubles r2 = r * r;
-  const Doubles s = r + r * r2 * Horner(SinCoefficients, r2);
-  const Doubles c = (1 - r2 * 0.5) + r2 * r2 * Horner(CosCoefficients, r2);
+  const Doubles s = r + r * r2 * Estrin(SinCoefficients, r2);
+  const Doubles c = (1 - r2 * 0.5) + r2 * r2 * Estrin(CosCoefficients, r2);
   const Lanes64 odd = (quadrant & 1) != 0;
   Doubles cosine = odd ? s : c;
   Doubles sine = odd ? c : s;
@@ -213,25 +231,32 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& un
   sinOut = sine;
 }
 
+inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
+  Doubles cosine;
+  Doubles sine;
+  Lanes64 uncertain;
+  CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
+  Store(cosOut, Narrow(cosine));
+  Store(sinOut, Narrow(sine));
+  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    cosOut[l] = static_cast<float>(::cos(static_cast<double>(heading[l])));
+    sinOut[l] = static_cast<float>(::sin(static_cast<double>(heading[l])));
+  }
+}
+
 void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
-  for (int k = 0; k < n; k += Width) {
-    const int lanes = n - k < Width ? n - k : Width;
-    float hs[Width];
-    for (int l = 0; l < Width; ++l) hs[l] = l < lanes ? heading[k + l] : 1;
-    Doubles cosine;
-    Doubles sine;
-    Lanes64 uncertain;
-    CosSinLanes(Widen(Load<Floats>(hs)), cosine, sine, uncertain);
-    float cosines[Width];
-    float sines[Width];
-    Store(cosines, Narrow(cosine));
-    Store(sines, Narrow(sine));
-    const unsigned fallBack = Bits(uncertain);
-    for (int l = 0; l < lanes; ++l) {
-      const bool glibc = (fallBack >> l & 1) != 0;
-      cosOut[k + l] = glibc ? static_cast<float>(::cos(static_cast<double>(hs[l]))) : cosines[l];
-      sinOut[k + l] = glibc ? static_cast<float>(::sin(static_cast<double>(hs[l]))) : sines[l];
-    }
+  int k = 0;
+  for (; k + Width <= n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k);
+  if (k == n) return;
+  float hs[Width];
+  float cosines[Width];
+  float sines[Width];
+  for (int l = 0; l < Width; ++l) hs[l] = k + l < n ? heading[k + l] : 1;
+  CosSinBlock(hs, cosines, sines);
+  for (int l = 0; k + l < n; ++l) {
+    cosOut[k + l] = cosines[l];
+    sinOut[k + l] = sines[l];
   }
 }
 

@@ -14,15 +14,6 @@ namespace {
 
 constexpr CpuPath Paths[] = {CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512};
 
-const Kernels& KernelsOf(CpuPath path) {
-#if defined(MURVELLO_X86_KERNELS)
-  if (path == CpuPath::Avx512) return Avx512Kernels;
-  if (path == CpuPath::Avx2) return Avx2Kernels;
-#endif
-  (void)path;
-  return PlainKernels;
-}
-
 CpuPath BestPath() {
   if (CpuRuns(CpuPath::Avx512)) return CpuPath::Avx512;
   if (CpuRuns(CpuPath::Avx2)) return CpuPath::Avx2;
@@ -48,6 +39,15 @@ CpuPath activePath = ChosenPath();
 const Kernels* activeKernels = &KernelsOf(activePath);
 
 }  // namespace
+
+const Kernels& KernelsOf(CpuPath path) {
+#if defined(MURVELLO_X86_KERNELS)
+  if (path == CpuPath::Avx512) return Avx512Kernels;
+  if (path == CpuPath::Avx2) return Avx2Kernels;
+#endif
+  (void)path;
+  return PlainKernels;
+}
 
 const Kernels& ActiveKernels() { return *activeKernels; }
 

@@ -18,15 +18,6 @@ struct PaddedPositions {
   std::int32_t tag[LaneCapacity];
 };
 
-// The officers threatening one thief, each as (dy, dx) from the thief in
-// officer index order.
-struct ThreatList {
-  double dy[LaneCapacity];
-  double dx[LaneCapacity];
-  int count;
-  bool danger;
-};
-
 struct ThreatReaches {
   float threat;
   float pursuerThreat;
@@ -34,24 +25,29 @@ struct ThreatReaches {
   float pursuerDanger;
 };
 
-// Free thieves within reach of one officer, each as a key whose order is
-// nearest first, lowest index on equal distances.
+// Every thief as a key whose order is nearest first, lowest index on equal
+// distances; NoCandidate for those caught or out of reach.
 struct CandidateList {
-  std::uint64_t key[LaneCapacity];
+  std::int64_t key[LaneCapacity];
+  // Keys in the list, a whole number of vectors.
   int count;
-  std::uint64_t nearest;
+  std::int64_t nearest;
 };
 
-inline int CandidateIndex(std::uint64_t key) { return static_cast<int>(key & 0xffffffffu); }
+constexpr std::int64_t NoCandidate = INT64_MAX;
+
+inline int CandidateIndex(std::int64_t key) { return static_cast<int>(key & 0xffffffffu); }
 
 struct Kernels {
   // out[k] = float(atan2(y[k], x[k])), for any doubles.
   void (*atan2)(const double* y, const double* x, float* out, int n);
   // cosOut[k] = float(cos(heading[k])), sinOut[k] = float(sin(heading[k])).
   void (*cosSin)(const float* heading, float* cosOut, float* sinOut, int n);
-  // Threats and danger for thief `self` at (x, y) among the officers.
-  void (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
-                  const ThreatReaches& reaches, ThreatList& out);
+  // For thief `self` at (x, y): appends (dy, dx) towards each officer that
+  // threatens it, in officer order, at dy[count], dx[count] and counts them;
+  // returns whether an officer puts it in danger.
+  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+                  const ThreatReaches& reaches, double* dy, double* dx, int& count);
   // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach.
   void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float reach,
                      CandidateList& out);
@@ -68,4 +64,6 @@ CpuPath ActiveCpuPath();
 // processor cannot run the path.
 bool UseCpuPath(CpuPath path);
 bool CpuRuns(CpuPath path);
+// The kernels of a path the processor runs.
+const Kernels& KernelsOf(CpuPath path);
 const char* CpuPathName(CpuPath path);

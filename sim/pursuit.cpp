@@ -38,11 +38,11 @@ float MotionAngle(const Motion& agent) {
   return angle;
 }
 
-// The next key after `after` in nearest-first order; UINT64_MAX when none.
-std::uint64_t NextCandidate(const CandidateList& candidates, std::uint64_t after) {
-  std::uint64_t next = UINT64_MAX;
+// The next key after `after` in nearest-first order; NoCandidate when none.
+std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) {
+  std::int64_t next = NoCandidate;
   for (int k = 0; k < candidates.count; ++k) {
-    const std::uint64_t key = candidates.key[k];
+    const std::int64_t key = candidates.key[k];
     if (key > after && key < next) next = key;
   }
   return next;
@@ -56,7 +56,7 @@ Choice Choose(int j, const PaddedPositions& thiefPositions, float motionAngle) {
   CandidateList candidates;
   ActiveKernels().candidates(thiefPositions, thiefCount, officer.x, officer.y, SearchReach.maxSumOfSquares,
                              candidates);
-  for (std::uint64_t key = candidates.nearest; key != UINT64_MAX; key = NextCandidate(candidates, key)) {
+  for (std::int64_t key = candidates.nearest; key != NoCandidate; key = NextCandidate(candidates, key)) {
     const int i = CandidateIndex(key);
     const float bearing = BearingTo(officer, thieves[i].motion);
     const float offset = static_cast<float>(static_cast<double>(motionAngle) - bearing);

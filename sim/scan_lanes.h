@@ -17,34 +17,40 @@ inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, 
   return Narrow(dx * dx + dy * dy);
 }
 
-// Appends the lanes whose bit is set, in lane order.
-template <typename Element>
-inline void Append(Element* out, int& count, const Element (&lanes)[Width], unsigned bits) {
-  for (; bits != 0; bits &= bits - 1) out[count++] = lanes[__builtin_ctz(bits)];
+// Appends dy and dx of the lanes whose bit is set, in lane order.
+inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Doubles dx, unsigned bits) {
+#if defined(__AVX512F__)
+  _mm512_mask_compressstoreu_pd(dyOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dy));
+  _mm512_mask_compressstoreu_pd(dxOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dx));
+  count += __builtin_popcount(bits);
+#else
+  for (; bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    dyOut[count] = dy[l];
+    dxOut[count] = dx[l];
+    ++count;
+  }
+#endif
 }
 
-void FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
-                 const ThreatReaches& reaches, ThreatList& out) {
-  out.count = 0;
+// The sums of squares are compared in double precision, which is exact for
+// single-precision values and keeps every mask in 64-bit lanes.
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& count) {
   Lanes64 danger{};
   for (int k = 0; k < officerCount; k += Width) {
     Doubles dx;
     Doubles dy;
-    const Floats s = SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy);
+    const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
     const Lanes64 pursuer = Widen(Load<Lanes32>(officers.tag + k) == self);
-    const Lanes64 threat = (pursuer & Widen(s <= reaches.pursuerThreat)) | Widen(s <= reaches.threat);
-    danger |= Widen(s <= reaches.danger) | (pursuer & Widen(s <= reaches.pursuerDanger));
+    const Lanes64 threat =
+        (pursuer & (s <= static_cast<double>(reaches.pursuerThreat))) | (s <= static_cast<double>(reaches.threat));
+    danger |= (s <= static_cast<double>(reaches.danger)) |
+              (pursuer & (s <= static_cast<double>(reaches.pursuerDanger)));
     const unsigned bits = Bits(threat);
-    if (bits == 0) continue;
-    double dxs[Width];
-    double dys[Width];
-    Store(dxs, dx);
-    Store(dys, dy);
-    int count = out.count;
-    Append(out.dx, count, dxs, bits);
-    Append(out.dy, out.count, dys, bits);
+    if (bits != 0) AppendLanes(dyOut, dxOut, count, dy, dx, bits);
   }
-  out.danger = Bits(danger) != 0;
+  return Bits(danger) != 0;
 }
 
 // The distance as the rules take it, float(sqrt(s)), one lane at a time
@@ -61,28 +67,32 @@ inline Doubles Roots(Floats s) {
 #endif
 }
 
+inline Lanes64 LaneNumbers() {
+  Lanes64 numbers;
+  for (int l = 0; l < Width; ++l) numbers[l] = l;
+  return numbers;
+}
+
 // Distances are positive floats, whose bits keep their order, so a key of
 // distance bits over index sorts nearest first and lowest index on ties.
 void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float reach,
                     CandidateList& out) {
-  out.count = 0;
-  out.nearest = UINT64_MAX;
-  for (int k = 0; k < thiefCount; k += Width) {
+  Lanes64 nearest = Splat64(NoCandidate);
+  int k = 0;
+  for (; k < thiefCount; k += Width) {
     Doubles dx;
     Doubles dy;
     const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
-    const unsigned bits = Bits(Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0)));
-    if (bits == 0) continue;
-    const Lanes32 distanceBits = reinterpret_cast<Lanes32>(Narrow(Roots(s)));
-    std::uint64_t keys[Width];
-    for (int l = 0; l < Width; ++l) {
-      keys[l] = static_cast<std::uint64_t>(static_cast<std::uint32_t>(distanceBits[l])) << 32 |
-                static_cast<std::uint32_t>(k + l);
-    }
-    const int first = out.count;
-    Append(out.key, out.count, keys, bits);
-    for (int l = first; l < out.count; ++l) out.nearest = out.key[l] < out.nearest ? out.key[l] : out.nearest;
+    const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0));
+    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Narrow(Roots(s))));
+    Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
+    key = candidate ? key : Splat64(NoCandidate);
+    Store(out.key + k, key);
+    nearest = key < nearest ? key : nearest;
   }
+  out.count = k;
+  out.nearest = NoCandidate;
+  for (int l = 0; l < Width; ++l) out.nearest = nearest[l] < out.nearest ? nearest[l] : out.nearest;
 }
 
 }  // namespace

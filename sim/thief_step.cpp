@@ -22,6 +22,12 @@ struct ThiefPasses {
   float dirY[AgentCapacity];
   bool danger[AgentCapacity];
   WallZone zones[AgentCapacity];
+  // Every free thief's threats, one after another: thief k's from first[k]
+  // to first[k + 1], so that one call takes all the bearings of the frame.
+  int first[AgentCapacity + 1];
+  double dy[AgentCapacity * AgentCapacity];
+  double dx[AgentCapacity * AgentCapacity];
+  float bearings[AgentCapacity * AgentCapacity];
 };
 
 void ListFree(ThiefPasses& p) {
@@ -58,12 +64,16 @@ void StepThieves() {
 
   static PaddedPositions officerPositions;
   GatherOfficers(officerPositions);
+  int threats = 0;
   for (int k = 0; k < p.count; ++k) {
-    const int i = p.free[k];
-    ThreatList threats;
-    ScanThreats(i, officerPositions, DangerReach, PursuerDangerReach, threats);
-    thieves[i].motion.heading = EscapeHeading(threats, thieves[i].motion.heading, p.zones[k]);
-    p.danger[k] = threats.danger;
+    p.first[k] = threats;
+    p.danger[k] = ScanThreats(p.free[k], officerPositions, DangerReach, PursuerDangerReach, p.dy, p.dx, threats);
+  }
+  p.first[p.count] = threats;
+  ActiveKernels().atan2(p.dy, p.dx, p.bearings, threats);
+  for (int k = 0; k < p.count; ++k) {
+    Motion& thief = thieves[p.free[k]].motion;
+    thief.heading = EscapeHeading(p.bearings + p.first[k], p.first[k + 1] - p.first[k], thief.heading, p.zones[k]);
   }
 
   Directions(p);
