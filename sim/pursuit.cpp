@@ -16,26 +16,38 @@ namespace {
 const Reach SearchReach = MakeReach(250);
 constexpr double FieldOfView = HalfPi;
 
-struct Choice {
-  std::int32_t target;
-  // The bearing to the target when this frame chose it; NaN otherwise.
-  float bearing;
+// What each pass of the officers' step hands to the next, by officer.
+struct OfficerPasses {
+  float headings[AgentCapacity];
+  float dirX[AgentCapacity];
+  float dirY[AgentCapacity];
+  double vx[AgentCapacity];
+  double vy[AgentCapacity];
+  float motionAngles[AgentCapacity];
+  CandidateList candidates[AgentCapacity];
+  // The candidate being tried, and the bearing to the target when this
+  // frame chose it (NaN otherwise).
+  std::int64_t trying[AgentCapacity];
+  float targetBearing[AgentCapacity];
+  // Officers still looking, and one bearing for each in a round.
+  int looking[AgentCapacity];
+  double dy[AgentCapacity];
+  double dx[AgentCapacity];
+  float bearings[AgentCapacity];
 };
 
-float BearingTo(const Motion& from, const Motion& to) {
-  const double dx = static_cast<float>(static_cast<double>(to.x) - from.x);
-  const double dy = static_cast<float>(static_cast<double>(to.y) - from.y);
-  float bearing;
-  ActiveKernels().atan2(&dy, &dx, &bearing, 1);
-  return bearing;
+// The offset from one agent to another as the bearing takes it: each
+// component rounded to single precision.
+void OffsetTo(const Motion& from, const Motion& to, double& dy, double& dx) {
+  dx = static_cast<float>(static_cast<double>(to.x) - from.x);
+  dy = static_cast<float>(static_cast<double>(to.y) - from.y);
 }
 
-float MotionAngle(const Motion& agent) {
-  const double vx = agent.vx;
-  const double vy = agent.vy;
-  float angle;
-  ActiveKernels().atan2(&vy, &vx, &angle, 1);
-  return angle;
+// The difference of the two angles is not wrapped into -PI..PI, so an
+// officer moving left does not see a thief just across the ±PI seam.
+bool InView(float motionAngle, float bearing) {
+  const float offset = static_cast<float>(static_cast<double>(motionAngle) - bearing);
+  return std::fabs(offset) < FieldOfView;
 }
 
 // The next key after `after` in nearest-first order; NoCandidate when none.
@@ -48,70 +60,96 @@ std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) 
   return next;
 }
 
-// The thief chosen is the nearest one in view, the lowest index among equal
-// distances (each distance rounded to single precision), so trying them
-// nearest first stops at the first one in view.
-Choice Choose(int j, const PaddedPositions& thiefPositions, float motionAngle) {
-  const Motion& officer = officers[j].motion;
-  CandidateList candidates;
-  ActiveKernels().candidates(thiefPositions, thiefCount, officer.x, officer.y, SearchReach.maxSumOfSquares,
-                             candidates);
-  for (std::int64_t key = candidates.nearest; key != NoCandidate; key = NextCandidate(candidates, key)) {
-    const int i = CandidateIndex(key);
-    const float bearing = BearingTo(officer, thieves[i].motion);
-    const float offset = static_cast<float>(static_cast<double>(motionAngle) - bearing);
-    if (std::fabs(offset) < FieldOfView) return {i, bearing};
+void MotionAngles(OfficerPasses& p, int first, int last) {
+  for (int j = first; j < last; ++j) {
+    p.vx[j] = officers[j].motion.vx;
+    p.vy[j] = officers[j].motion.vy;
   }
-  return {officers[j].target, NAN};
+  ActiveKernels().atan2(p.vy + first, p.vx + first, p.motionAngles + first, last - first);
+}
+
+// The thief each officer chooses is the nearest one in view, the lowest
+// index among equal distances (each rounded to single precision), so the
+// officers try their candidates nearest first and stop at the first in
+// view: in rounds, one candidate per officer still looking, all of a
+// round's bearings in one call. An officer that sees none keeps its target.
+void ChooseTargets(OfficerPasses& p, int first, int last) {
+  const Kernels& kernels = ActiveKernels();
+  static PaddedPositions thiefPositions;
+  GatherThieves(thiefPositions);
+  int looking = 0;
+  for (int j = first; j < last; ++j) {
+    const Motion& officer = officers[j].motion;
+    kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, SearchReach.maxSumOfSquares,
+                       p.candidates[j]);
+    p.targetBearing[j] = NAN;
+    p.trying[j] = p.candidates[j].nearest;
+    if (p.trying[j] != NoCandidate) p.looking[looking++] = j;
+  }
+  while (looking > 0) {
+    for (int n = 0; n < looking; ++n) {
+      const int j = p.looking[n];
+      OffsetTo(officers[j].motion, thieves[CandidateIndex(p.trying[j])].motion, p.dy[n], p.dx[n]);
+    }
+    kernels.atan2(p.dy, p.dx, p.bearings, looking);
+    int still = 0;
+    for (int n = 0; n < looking; ++n) {
+      const int j = p.looking[n];
+      if (InView(p.motionAngles[j], p.bearings[n])) {
+        officers[j].target = CandidateIndex(p.trying[j]);
+        p.targetBearing[j] = p.bearings[n];
+        continue;
+      }
+      p.trying[j] = NextCandidate(p.candidates[j], p.trying[j]);
+      if (p.trying[j] != NoCandidate) p.looking[still++] = j;
+    }
+    looking = still;
+  }
+}
+
+// Each officer with a target heads straight at it.
+void HeadForTargets(OfficerPasses& p) {
+  int kept = 0;
+  for (int j = 0; j < officerCount; ++j) {
+    const std::int32_t target = officers[j].target;
+    if (target == -1 || !std::isnan(p.targetBearing[j])) continue;
+    OffsetTo(officers[j].motion, thieves[target].motion, p.dy[kept], p.dx[kept]);
+    p.looking[kept++] = j;
+  }
+  ActiveKernels().atan2(p.dy, p.dx, p.bearings, kept);
+  for (int n = 0; n < kept; ++n) p.targetBearing[p.looking[n]] = p.bearings[n];
+  for (int j = 0; j < officerCount; ++j) {
+    if (officers[j].target != -1) officers[j].motion.heading = p.targetBearing[j];
+  }
+}
+
+void Directions(OfficerPasses& p) {
+  for (int j = 0; j < officerCount; ++j) p.headings[j] = officers[j].motion.heading;
+  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, officerCount);
 }
 
 }  // namespace
 
-// The difference of the two angles is not wrapped into -PI..PI, so an
-// officer moving left does not see a thief just across the ±PI seam.
 void ChooseTarget(int j) {
-  PaddedPositions thiefPositions;
-  GatherThieves(thiefPositions);
-  officers[j].target = Choose(j, thiefPositions, MotionAngle(officers[j].motion)).target;
+  static OfficerPasses p;
+  MotionAngles(p, j, j + 1);
+  ChooseTargets(p, j, j + 1);
 }
 
 // Each officer's step reads only its own record and the thieves', and only
-// the walls draw random numbers, so the officers can go pass by pass.
+// the walls draw random numbers, so the officers can go pass by pass: the
+// walls in index order, then targets, headings, steering and moves.
 void StepOfficers() {
-  static float headings[AgentCapacity];
-  static float dirX[AgentCapacity];
-  static float dirY[AgentCapacity];
-  static double vx[AgentCapacity];
-  static double vy[AgentCapacity];
-  static float motionAngles[AgentCapacity];
-  const Kernels& kernels = ActiveKernels();
-
-  for (int j = 0; j < officerCount; ++j) headings[j] = officers[j].motion.heading;
-  kernels.cosSin(headings, dirX, dirY, officerCount);
+  static OfficerPasses p;
+  Directions(p);
+  for (int j = 0; j < officerCount; ++j) ApplyWalls(officers[j].motion, p.dirX[j], p.dirY[j]);
+  MotionAngles(p, 0, officerCount);
+  ChooseTargets(p, 0, officerCount);
+  HeadForTargets(p);
+  Directions(p);
   for (int j = 0; j < officerCount; ++j) {
     Motion& officer = officers[j].motion;
-    ApplyWalls(officer, dirX[j], dirY[j]);
-    vx[j] = officer.vx;
-    vy[j] = officer.vy;
-  }
-  kernels.atan2(vy, vx, motionAngles, officerCount);
-
-  static PaddedPositions thiefPositions;
-  GatherThieves(thiefPositions);
-  for (int j = 0; j < officerCount; ++j) {
-    Motion& officer = officers[j].motion;
-    const Choice choice = Choose(j, thiefPositions, motionAngles[j]);
-    officers[j].target = choice.target;
-    if (choice.target != -1) {
-      officer.heading = std::isnan(choice.bearing) ? BearingTo(officer, thieves[choice.target].motion) : choice.bearing;
-    }
-    headings[j] = officer.heading;
-  }
-
-  kernels.cosSin(headings, dirX, dirY, officerCount);
-  for (int j = 0; j < officerCount; ++j) {
-    Motion& officer = officers[j].motion;
-    Steer(officer, officers[j].target != -1 ? UrgentFactor : RelaxedFactor, dirX[j], dirY[j]);
+    Steer(officer, officers[j].target != -1 ? UrgentFactor : RelaxedFactor, p.dirX[j], p.dirY[j]);
     Move(officer);
   }
 }
