@@ -48,9 +48,11 @@ struct Kernels {
   // returns whether an officer puts it in danger.
   bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
                   const ThreatReaches& reaches, double* dy, double* dx, int& count);
-  // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach.
-  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float reach,
-                     CandidateList& out);
+  // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,
+  // leaving out those certainly behind an agent moving at (vx, vy): more
+  // than PI/2 + 1e-4 away from its direction of motion.
+  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
+                     float reach, CandidateList& out);
 };
 
 enum class CpuPath { Plain, Avx2, Avx512 };

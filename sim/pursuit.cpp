@@ -80,8 +80,8 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
   int looking = 0;
   for (int j = first; j < last; ++j) {
     const Motion& officer = officers[j].motion;
-    kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, SearchReach.maxSumOfSquares,
-                       p.candidates[j]);
+    kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, officer.vx, officer.vy,
+                       SearchReach.maxSumOfSquares, p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
     if (p.trying[j] != NoCandidate) p.looking[looking++] = j;

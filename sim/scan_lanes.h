@@ -75,15 +75,26 @@ inline Lanes64 LaneNumbers() {
 
 // Distances are positive floats, whose bits keep their order, so a key of
 // distance bits over index sorts nearest first and lowest index on ties.
-void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float reach,
-                    CandidateList& out) {
+// Behind: the cosine of the angle between the offset and the motion is below
+// -1e-4, with a margin far above the double roundings of the test. The
+// bearing and the direction of motion are each within 2^-22 of exact, so
+// such a thief is never in a field of view narrower than PI/2.
+constexpr double BehindCosine = 1e-4;
+
+void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
+                    float reach, CandidateList& out) {
+  const double vxd = vx;
+  const double vyd = vy;
+  const double speedSquared = vxd * vxd + vyd * vyd;
   Lanes64 nearest = Splat64(NoCandidate);
   int k = 0;
   for (; k < thiefCount; k += Width) {
     Doubles dx;
     Doubles dy;
     const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
-    const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0));
+    const Doubles dot = dx * vxd + dy * vyd;
+    const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0)) & ~behind;
     const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Narrow(Roots(s))));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);
