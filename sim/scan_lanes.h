@@ -53,16 +53,18 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
   return Bits(danger) != 0;
 }
 
-// The distance as the rules take it, float(sqrt(s)), one lane at a time
-// where no vector root is at hand.
-inline Doubles Roots(Floats s) {
+// The distance as the rules take it, float(sqrt(double(s))). That is the
+// single-precision root itself: a double carries more than twice the bits
+// of a float plus two, so rounding the double root again to float cannot
+// differ from rounding the exact root once.
+inline Floats Roots(Floats s) {
 #if defined(__AVX512F__)
-  return reinterpret_cast<Doubles>(_mm512_sqrt_pd(reinterpret_cast<__m512d>(Widen(s))));
+  return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
 #elif defined(__AVX2__)
-  return reinterpret_cast<Doubles>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(Widen(s))));
+  return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
 #else
-  Doubles roots;
-  for (int k = 0; k < Width; ++k) roots[k] = __builtin_sqrt(static_cast<double>(s[k]));
+  Floats roots;
+  for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
   return roots;
 #endif
 }
@@ -95,7 +97,7 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
     const Doubles dot = dx * vxd + dy * vyd;
     const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
     const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0)) & ~behind;
-    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Narrow(Roots(s))));
+    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(s)));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);
     Store(out.key + k, key);
