@@ -27,6 +27,6 @@ TEST_P(ExactKernels, CosAndSinAreGlibcRoundedToFloat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ExactKernels, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
-                         [](const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); });
+                         [](const testing::TestParamInfo<CpuPath>& param) { return CpuPathName(param.param); });
 
 }  // namespace
