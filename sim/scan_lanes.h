@@ -17,7 +17,8 @@ inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, 
   return Narrow(dx * dx + dy * dy);
 }
 
-// Appends dy and dx of the lanes whose bit is set, in lane order.
+// Appends dy and dx of the lanes whose bit is set, in lane order; without
+// a branch where the processor can store selected lanes.
 inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Doubles dx, unsigned bits) {
 #if defined(__AVX512F__)
   _mm512_mask_compressstoreu_pd(dyOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dy));
@@ -36,20 +37,23 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 // The sums of squares are compared in double precision, which is exact for
 // single-precision values and keeps every mask in 64-bit lanes.
 bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
-                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& count) {
+                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+  const double threatReach = reaches.threat;
+  const double pursuerThreatReach = reaches.pursuerThreat;
+  const double dangerReach = reaches.danger;
+  const double pursuerDangerReach = reaches.pursuerDanger;
+  int count = countOut;
   Lanes64 danger{};
   for (int k = 0; k < officerCount; k += Width) {
     Doubles dx;
     Doubles dy;
     const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
     const Lanes64 pursuer = Widen(Load<Lanes32>(officers.tag + k) == self);
-    const Lanes64 threat =
-        (pursuer & (s <= static_cast<double>(reaches.pursuerThreat))) | (s <= static_cast<double>(reaches.threat));
-    danger |= (s <= static_cast<double>(reaches.danger)) |
-              (pursuer & (s <= static_cast<double>(reaches.pursuerDanger)));
-    const unsigned bits = Bits(threat);
-    if (bits != 0) AppendLanes(dyOut, dxOut, count, dy, dx, bits);
+    const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
+    danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
+    AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
   }
+  countOut = count;
   return Bits(danger) != 0;
 }
 
