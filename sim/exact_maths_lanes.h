@@ -117,24 +117,27 @@ constexpr double PiDouble = 0x1.921fb54442d18p+1;
 constexpr double SmallestOperand = 0x1p-300;
 constexpr double LargestOperand = 0x1p+300;
 
+// terms[0] + terms[1] z + terms[2] z^2 + ..., adjacent pairs first.
+template <std::size_t N>
+inline Doubles Combine(const Doubles (&terms)[N], Doubles z) {
+  if constexpr (N == 1) {
+    return terms[0];
+  } else {
+    Doubles pairs[(N + 1) / 2];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < N / 2; ++k) pairs[k] = terms[2 * k] + terms[2 * k + 1] * z;
+    if constexpr (N % 2 != 0) pairs[N / 2] = terms[N - 1];
+    return Combine(pairs, z * z);
+  }
+}
+
 // c[0] + c[1] z + c[2] z^2 + ..., pairs of terms first.
 template <std::size_t N>
 inline Doubles Estrin(const double (&c)[N], Doubles z) {
-  static_assert(N >= 2 && N <= 16);
-  Doubles terms[(N + 1) / 2];
+  Doubles terms[N];
 #pragma GCC unroll 16
-  for (std::size_t k = 0; k < N / 2; ++k) terms[k] = c[2 * k] + c[2 * k + 1] * z;
-  if constexpr (N % 2 != 0) terms[N / 2] = Splat(c[N - 1]);
-  std::size_t count = (N + 1) / 2;
-#pragma GCC unroll 4
-  while (count > 1) {
-    z = z * z;
-#pragma GCC unroll 8
-    for (std::size_t k = 0; k < count / 2; ++k) terms[k] = terms[2 * k] + terms[2 * k + 1] * z;
-    if (count % 2 != 0) terms[count / 2] = terms[count - 1];
-    count = (count + 1) / 2;
-  }
-  return terms[0];
+  for (std::size_t k = 0; k < N; ++k) terms[k] = Splat(c[k]);
+  return Combine(terms, z);
 }
 
 inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
