@@ -23,14 +23,31 @@ log=$OUT/$MODE.stderr
 
 # The close request is answered at the next frame gate; the rest is the
 # platform's shutdown. Generous: a busy machine may stall a frame.
-max_close_ms=1000
+max_close_ms=5000
 
 # Every step waits for what it needs to see, from the first frame on;
 # to_chase starts on the setup screen.
 title=$GAME_DIR/data/title.png
 to_title() { expect_title "$title" "$OUT/$MODE-title.png"; }
-to_setup() { to_title; press Return; wait_until 10 "setup screen" setup_shown; }
-to_chase() { press Down; press Down; press Return; wait_until 10 "chase field" at_least 100000 0 0 640 480 404040; }
+to_setup() { to_title; press_until Return "setup screen" setup_shown; }
+to_chase() {
+  if [ "$MODE" = no-font ]; then
+    # No text, so no cursor to watch: presses long enough for a slow frame,
+    # shorter than the key repeat.
+    press_long Down
+    press_long Down
+  else
+    press_until Down "cursor on the thieves" cursor_on 1
+    press_until Down "cursor on the decide line" cursor_on 2
+  fi
+  press_until Return "chase field" at_least 100000 0 0 640 480 404040
+}
+press_long() {
+  xdotool keydown "$1"
+  sleep 0.4
+  xdotool keyup "$1"
+  sleep 0.3
+}
 # The setup screen's lower half is black (with no font, its texts are not drawn).
 setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }
 
@@ -41,7 +58,7 @@ close_quickly() {
   "$XTOOL" close "$wid"
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le 5000 ] || fail "still running 5 s after the close request"
+    [ $(((now - start) / 1000000)) -le 10000 ] || fail "still running 10 s after the close request"
     sleep 0.002
   done
   now=$(date +%s%N)

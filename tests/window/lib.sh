@@ -80,13 +80,32 @@ fail() {
   exit 1
 }
 
-# Presses a key the way a person does. Held for a fifth of a second so that
-# a frame slowed by a loaded machine still sees it down at two frame ends.
-press() {
-  xdotool keydown "$1"
-  sleep 0.2
-  xdotool keyup "$1"
-  sleep 0.1
+# Presses KEY the way a person does (held for a fifth of a second: fewer
+# frames than the key repeat needs, however fast the game runs) until the
+# window shows what it should do (PREDICATE and its arguments). A press that
+# a frame slowed by a busy machine saw at fewer than two frame ends is missed
+# by the game, so it is pressed again.
+press_until() {
+  local key=$1 what=$2 attempt deadline
+  shift 2
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool keydown "$key"
+    sleep 0.2
+    xdotool keyup "$key"
+    deadline=$(($(date +%s%N) + 5000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+      "$@" && return 0
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+      sleep 0.05
+    done
+  done
+  fail "no $what after 10 presses of $key"
+}
+
+# The setup screen's cursor on ROW (0 officers, 1 thieves, 2 decide).
+cursor_on() {
+  local top=$((150 + 50 * $1))
+  at_least 20 75 "$top" 140 $((top + 40)) FFFFFF
 }
 
 # Pixels of a colour in a region of the window: count X1 Y1 X2 Y2 RRGGBB.
