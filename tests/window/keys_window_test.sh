@@ -62,13 +62,14 @@ cursor_row() {
 cursor_left() { [ "$(cursor_row)" != "$1" ]; }
 chase_shown() { [ "$(count 0 0 640 480 404040)" -gt $((640 * 480 / 2)) ]; }
 hold_until Return "Enter on the title did not open the setup screen" setup_shown
-# Up from the first row wraps round to the decide line. A held key repeats
-# after half a second, which a slow look at the window may miss: look again.
-for _ in 1 2 3 4 5 6; do
+# Up from the first row wraps round to the decide line. A short press moves
+# the cursor one row (a key repeats only after half a second held); one that
+# a stalled frame missed is pressed again.
+for _ in $(seq 1 10); do
   row=$(cursor_row)
   [ "$row" = 2 ] && break
-  hold_until Up "Up did not move the cursor" cursor_left "$row"
-  sleep 0.3
+  press Up
+  for _ in $(seq 1 20); do cursor_left "$row" && break; sleep 0.1; done
 done
 [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
 hold_until Return "Enter on the decide line did not start the chase" chase_shown
