@@ -22,16 +22,16 @@ bool Failed(const AssetEntry& entry) { return *entry.handle == -1; }
 // The file opens, yet its load failed: the decoder refused what it holds.
 std::string Reason(const AssetEntry& entry) {
   errno = 0;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DataFilePath(entry.path), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DataFilePath(entry.file.path), "rb"));
   if (!file) return errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
-  return entry.kind == AssetKind::Image ? "refused: not a PNG picture the game can read"
+  return entry.file.kind == AssetKind::Image ? "refused: not a PNG picture the game can read"
                                         : "refused: not an Ogg Vorbis or WAVE sound the game can decode";
 }
 
 bool AnyGameFileExists() {
   std::error_code error;
   for (const AssetEntry& entry : assetCatalogue) {
-    if (fs::exists(DataFilePath(entry.path), error)) return true;
+    if (fs::exists(DataFilePath(entry.file.path), error)) return true;
   }
   return false;
 }
@@ -71,6 +71,6 @@ void ReportFailedAssets(std::FILE* out, const char* program) {
                  program, Listed(SearchedDataFolders()).c_str(), AssetCount);
   }
   for (const AssetEntry& entry : assetCatalogue) {
-    if (Failed(entry)) std::fprintf(out, "%s:   %s: %s\n", program, entry.path, Reason(entry).c_str());
+    if (Failed(entry)) std::fprintf(out, "%s:   %s: %s\n", program, entry.file.path, Reason(entry).c_str());
   }
 }

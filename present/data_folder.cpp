@@ -20,7 +20,7 @@ constexpr char InstalledRootFromProgram[] = MURVELLO_DATA_ROOT_FROM_BINDIR;
 bool HoldsGameData(const fs::path& root) {
   std::error_code error;
   for (const AssetEntry& entry : assetCatalogue) {
-    if (fs::is_regular_file(root / entry.path, error)) return true;
+    if (fs::is_regular_file(root / entry.file.path, error)) return true;
   }
   return false;
 }

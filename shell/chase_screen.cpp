@@ -6,7 +6,9 @@
 #include "shell/chase_time.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
+#include "sim/capture.h"
 #include "sim/chase_frame.h"
+#include "sim/chase_state.h"
 
 namespace {
 
@@ -15,6 +17,13 @@ constexpr std::int32_t GoBeepFrame = 180;
 constexpr std::int32_t FadeStart = 150;
 constexpr std::int32_t ChaseEnd = 300;
 constexpr std::int32_t AlphaStep = 2;
+
+// One crash sound for each capture of this frame, in the order made.
+void PlayCrashSounds() {
+  for (int k = 0; k < latestCaptureCount; ++k) {
+    StartSound(crashSounds[latestCaptures[k].crashSound], PlayBack, 1);
+  }
+}
 
 void DrawCountdown(std::int32_t f) {
   if (f >= CountdownEndFrame) return;
@@ -61,6 +70,7 @@ Screen StepChase() {
   if (keyFrames[KeyEscape] == 1) return LeaveChase();
   const std::int32_t f = chaseFrame;
   const std::int32_t n = StepChaseSimulation();
+  PlayCrashSounds();
   DrawField();
   DrawCountdown(f);
   if (f == CountdownEndFrame) {

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "present/asset_handles.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 #include "sim/chase_state.h"
@@ -73,6 +74,8 @@ Screen StepSetup() {
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
   if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
     PlaceAgents();
+    bannerAlpha = 0;
+    blackoutAlpha = 0;
     cursorRow = 0;
     return Screen::Chase;
   }
