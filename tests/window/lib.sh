@@ -108,18 +108,55 @@ cursor_on() {
   at_least 20 75 "$top" 140 $((top + 40)) FFFFFF
 }
 
+# A short press: fewer frames than the key repeat needs.
+press() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
 # Pixels of a colour in a region of the window: count X1 Y1 X2 Y2 RRGGBB.
 count() { "$XTOOL" count "$wid" "$@"; }
 
-# Runs COMMAND... every 20 ms until it succeeds; fails with WHAT once LIMIT
-# seconds have passed since the call (the event it follows).
-wait_until() {
-  local limit=$1 what=$2
-  shift 2
-  local deadline=$(($(date +%s%N) + limit * 1000000000))
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what within $limit s"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting: $what"
-    sleep 0.02
+# The row (0 to 2) of the setup screen's cursor, found by its left arrow;
+# "none" while no cursor shows (without a font no text is drawn).
+cursor_row() {
+  local row
+  for row in 0 1 2; do
+    at_least 20 70 $((150 + 50 * row)) 145 $((190 + 50 * row)) FFFFFF && { echo "$row"; return; }
   done
+  echo none
+}
+cursor_moved_from() { [ "$(cursor_row)" != "$1" ]; }
+
+# From the setup screen to a running chase. A short press moves the cursor
+# one row (a key repeats only after half a second held), and a stalled frame
+# may miss it: the cursor is walked with Up (from the first row it wraps round
+# to the decide line) and looked at after each press. Enter is then held until
+# the chase shows; a held Enter is taken once. Without a font no cursor shows:
+# then Up and a held Enter are tried in turn until the chase starts (Enter on
+# another row does nothing).
+start_chase() {
+  local row
+  if [ "$(cursor_row)" = none ]; then
+    for _ in $(seq 1 8); do
+      press Up
+      xdotool keydown Return
+      for _ in $(seq 1 20); do at_least 100000 0 0 640 480 404040 && break; sleep 0.1; done
+      xdotool keyup Return
+      at_least 100000 0 0 640 480 404040 && return 0
+    done
+    fail "no chase field after Up and Enter on every row"
+  fi
+  for _ in $(seq 1 10); do
+    row=$(cursor_row)
+    [ "$row" = 2 ] && break
+    press Up
+    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
+  done
+  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+  xdotool keydown Return
+  wait_until 10 "chase field" at_least 100000 0 0 640 480 404040
+  xdotool keyup Return
 }

@@ -19,9 +19,7 @@ decide=$(count 150 250 230 290 FFFFFF)
   fail "setup texts missing (white pixels: heading $heading, officers $officers, decide $decide)"
 [ "$(count 0 300 640 480 000000)" -eq $((640 * 180)) ] || fail "the setup screen's lower half is not black"
 
-press_until Down "cursor on the thieves" cursor_on 1
-press_until Down "cursor on the decide line" cursor_on 2
-press_until Return "grey chase field" at_least $((640 * 480 / 2)) 0 0 640 480 404040
+start_chase
 "$XTOOL" shot "$wid" "$OUT/chase-window.png"
 grey=$(count 0 0 640 480 404040)
 [ "$grey" -gt $((640 * 480 / 2)) ] || fail "no grey field in the chase ($grey grey pixels)"
