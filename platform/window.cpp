@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/keyboard.h"
+#include "platform/mixer.h"
 #include "platform/sdl_handles.h"
 
 namespace platform {
@@ -131,9 +132,13 @@ class Window {
   void HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    if (active_ || closed_) return;
+    // The game waits here while inactive, and its sound waits with it.
+    PauseMix(true);
     while (!active_ && !closed_) {
       if (SDL_WaitEventTimeout(&event, InactiveWaitMs) != 0) Handle(event);
     }
+    PauseMix(false);
   }
 
  private:

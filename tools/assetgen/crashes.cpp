@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/vorbis_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -104,7 +104,7 @@ std::vector<float> Render(const Impact& impact) {
 
 void WriteCrashes(const std::filesystem::path& dataDir) {
   std::uint32_t serial = FirstSerial;
-  for (const Impact& impact : Impacts) WriteVorbis(dataDir / impact.file, Render(impact), 1, SampleRate, serial++);
+  for (const Impact& impact : Impacts) WriteSound(dataDir / impact.file, Render(impact), {OggVorbis, 1, SampleRate, serial++});
 }
 
 }  // namespace assetgen

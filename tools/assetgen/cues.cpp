@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/wave_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -41,7 +41,7 @@ std::vector<float> Render(const Beep& beep) {
 }  // namespace
 
 void WriteCues(const std::filesystem::path& dataDir) {
-  for (const Beep& beep : Beeps) WriteWave(dataDir / beep.file, Render(beep), SampleRate);
+  for (const Beep& beep : Beeps) WriteSound(dataDir / beep.file, Render(beep), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, SampleRate});
 }
 
 }  // namespace assetgen

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/vorbis_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -160,7 +160,8 @@ std::vector<float> RenderLoop(const Score& score) {
 
 void WriteMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
   const Score score = LoadScore(sourceDir / "music" / "theme.txt");
-  WriteVorbis(dataDir / "noname2_Splendid_mavuto_n.ogg", RenderLoop(score), MusicChannels, SampleRate, MusicSerial);
+  WriteSound(dataDir / "noname2_Splendid_mavuto_n.ogg", RenderLoop(score),
+             {OggVorbis, MusicChannels, SampleRate, MusicSerial});
 }
 
 }  // namespace assetgen

@@ -8,6 +8,8 @@ const Command* const commands[] = {
     &StatsCommand,
     &RenderCommand,
     &ShotCommand,
+    &DecodeCommand,
+    &DataCommand,
 };
 
 }  // namespace
