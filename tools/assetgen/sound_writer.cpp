@@ -75,8 +75,7 @@ void SetOggSerial(std::vector<std::uint8_t>& ogg, std::uint32_t serial) {
     for (std::size_t s = 0; s < segments; ++s) size += ogg[at + OggHeaderSize + s];
     if (at + size > ogg.size()) break;
     Put32(&ogg[at + OggSerialAt], serial);
-    Put32(&ogg[at + OggChecksumAt], 0);
-    Put32(&ogg[at + OggChecksumAt], OggChecksum({ogg.data() + at, size}));
+    SetOggChecksum({ogg.data() + at, size});
     at += size;
   }
 }
@@ -86,6 +85,11 @@ struct SndfileClose {
 };
 
 }  // namespace
+
+void SetOggChecksum(std::span<std::uint8_t> page) {
+  Put32(&page[OggChecksumAt], 0);
+  Put32(&page[OggChecksumAt], OggChecksum(page));
+}
 
 std::vector<std::uint8_t> EncodeSound(std::span<const float> interleaved, const SoundFormat& format) {
   Memory memory;

@@ -29,6 +29,9 @@ constexpr double VorbisQuality = 0.4;
 // decoder gives back samples.size() / channels frames. Throws when libsndfile
 // refuses the format.
 std::vector<std::uint8_t> EncodeSound(std::span<const float> interleaved, const SoundFormat& format);
+// Recomputes the checksum of one whole Ogg page (header and body) in place.
+void SetOggChecksum(std::span<std::uint8_t> page);
+
 void WriteSound(const std::filesystem::path& path, std::span<const float> interleaved, const SoundFormat& format);
 
 }  // namespace assetgen
