@@ -7,15 +7,22 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan bench fuzz install uninstall screenshots clean
+.PHONY: all deps build configure run test test-asan bench fuzz install uninstall screenshots clean
 
 all: build
 
+# Each target installs only what its purpose needs (scripts/install-deps):
+# playing needs no test tool.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps play
+
+# Configured again whenever asked, so that tools installed since (GoogleTest,
+# Google Benchmark) are found and their targets join the build.
+configure:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+	$(MAKE) configure
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -23,27 +30,39 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./murvello
 
-test: build
+test:
+	@scripts/install-deps play test
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
 # Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
-bench: build
+bench:
+	@scripts/install-deps play bench
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS)
 	scripts/measure-all $(BUILD)
 
 # Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
-fuzz: build
+fuzz:
+	@scripts/install-deps play fuzz
+	$(MAKE) build
 	fuzz/fuzz.sh $(FUZZ_BUILD) $(BUILD)/data $(FUZZ_SECONDS)
 
 # Unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan:
+	@scripts/install-deps play test
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURVELLO_SANITIZE=ON -DMURVELLO_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# Installs into PREFIX (default /usr/local): build first as yourself, then
-# `sudo make install` where PREFIX needs it.
-install: build
+# Installs into PREFIX (default /usr/local) what `make build` made: builds
+# nothing and installs no package, so `sudo make install` runs no compiler
+# and no apt as root.
+install:
+	@if [ ! -x $(BUILD)/murvello ] || [ ! -f $(BUILD)/cmake_install.cmake ]; then \
+	  echo "make install: nothing built in $(BUILD)/ yet; run 'make build' first (as yourself)" >&2; exit 1; fi
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Removes what the last `make install` from $(BUILD) put in place.

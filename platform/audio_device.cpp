@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <stdexcept>
 
+#include "platform/alsa_quiet.h"
 #include "platform/mixer.h"
 #include "platform/sdl_handles.h"
 #include "platform/sound_file.h"
@@ -47,10 +49,11 @@ std::optional<AudioOutput> output;
 }  // namespace
 
 void OpenAudioOutput() {
+  QuietAlsaErrors();
   try {
     output.emplace();
-  } catch (const std::runtime_error&) {
-    // No sound device: the game runs silent.
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "murvello: no sound device (%s); the game runs silent\n", error.what());
   }
 }
 

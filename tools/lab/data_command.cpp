@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/sound_file.h"
-#include "present/assets.h"
+#include "present/asset_files.h"
 #include "present/data_folder.h"
 #include "tools/lab/command.h"
 #include "tools/lab/file_check.h"
@@ -22,15 +22,15 @@ void PrintHelp(std::FILE* out) {
       out);
 }
 
-std::string PathOf(const AssetEntry& entry, std::span<const std::string_view> args) {
-  if (args.empty()) return DataFilePath(entry.path);
-  return (std::filesystem::path(args[0]) / std::filesystem::path(entry.path).filename()).string();
+std::string PathOf(const AssetFile& file, std::span<const std::string_view> args) {
+  if (args.empty()) return DataFilePath(file.path);
+  return (std::filesystem::path(args[0]) / FileName(file)).string();
 }
 
 int Run(std::span<const std::string_view> args) {
   if (args.size() > 1 || (!args.empty() && args[0].starts_with("--"))) throw UsageError("data takes at most DIR");
   int refused = 0;
-  for (const AssetEntry& entry : assetCatalogue) {
+  for (const AssetFile& entry : assetFiles) {
     const std::string path = PathOf(entry, args);
     const DecodedFile decoded = DecodeGameFile(path);
     const char* kind = entry.kind == AssetKind::Image ? "image" : "sound";
