@@ -66,7 +66,10 @@ SoundProbe Probe(const SoundReader& reader) {
   const SoundShape shape{info.samplerate, info.channels, info.frames};
   if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) return {shape, "rate outside 1,000 to 384,000 Hz"};
   if (shape.frames < 1) return {shape, "no sound in it"};
-  if (shape.frames > shape.rate * MaxSoundSeconds) return {shape, "longer than 10 minutes"};
+  // A stream cut short plays what it holds, up to the longest the game takes.
+  if (shape.frames != UnknownFrames && shape.frames > shape.rate * MaxSoundSeconds) {
+    return {shape, "longer than 10 minutes"};
+  }
   return {shape, nullptr};
 }
 
@@ -109,7 +112,8 @@ std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uin
   const SoundProbe probe = Probe(reader);
   if (probe.refusal != nullptr) return std::nullopt;
   const SoundShape& shape = probe.shape;
-  const std::int64_t plausible = std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
+  const std::int64_t plausible =
+      shape.frames == UnknownFrames ? 0 : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
   MixerSamples out(plausible * MixRate / shape.rate);
   if (shape.rate == MixRate) {
     if (!Copy(reader, out)) return std::nullopt;

@@ -20,10 +20,13 @@ constexpr int MinSampleRate = 1'000;
 constexpr int MaxSampleRate = 384'000;
 constexpr long MaxSoundSeconds = 600;
 
+// The length of a stream cut short before its end, which the file cannot tell.
+constexpr std::int64_t UnknownFrames = INT64_MAX;
+
 struct SoundShape {
   int rate = 0;
   int channels = 0;
-  std::int64_t frames = 0;  // as the file declares them
+  std::int64_t frames = 0;  // as the file declares them; UnknownFrames when it cannot tell
 };
 
 struct SoundProbe {
