@@ -1,6 +1,7 @@
 // Hostile and odd asset files through the game's own loaders: each one loads
 // as what it really is or gives -1, without crashing, leaking or running away
 // with memory.
+#include <sndfile.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -148,7 +149,8 @@ void AddWaveCases(std::vector<HostileFile>& cases) {
   cases.push_back({"wave with a LIST claiming 4 GB first", "x.wav",
                    WithChunkFirst(good, {'L', 'I', 'S', 'T', 0xFE, 0xFF, 0xFF, 0xFF}), Expect::Refused});
   cases.push_back({"wave whose fmt claims 2 bytes", "x.wav", Patched32(good, FmtSizeAt, 2), Expect::Refused});
-  cases.push_back({"wave with data before fmt", "x.wav", DataBeforeFmt(good), Expect::Loads});
+  // libsndfile wants the format before the sound, as the RIFF WAVE rules have it.
+  cases.push_back({"wave with data before fmt", "x.wav", DataBeforeFmt(good), Expect::Refused});
   cases.push_back({"wave of 65535 channels", "x.wav", Patched16(good, ChannelsAt, 0xFFFF), Expect::Refused});
   cases.push_back({"wave at 4 GHz", "x.wav", Patched32(good, RateAt, huge), Expect::Refused});
   cases.push_back({"wave of 0-bit samples", "x.wav", Patched16(good, BitsAt, 0), Expect::Refused});
@@ -189,11 +191,68 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
                    ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Refused});
 }
 
+// ---- The other kinds users drop in: ADPCM, u-law, A-law, 64-bit float, FLAC, Opus ----
+
+constexpr int ToneFrames = 4410;
+constexpr std::size_t BlockAlignAt = 32;
+constexpr std::size_t SamplesPerBlockAt = 38;
+constexpr std::size_t FlacRateAt = 18;          // 20 bits of STREAMINFO from here
+constexpr std::size_t FlacTotalSamplesAt = 21;  // low 4 bits, then 4 bytes
+constexpr std::size_t OpusChannelsAt = 37;      // in the first page's OpusHead
+
+void AddCutCases(std::vector<HostileFile>& cases, const std::string& kind, const std::string& file, const Bytes& good) {
+  cases.push_back({kind + " whole", file, good, Expect::Loads});
+  for (const std::size_t cut : {std::size_t{4}, std::size_t{30}, good.size() / 4, good.size() / 2, good.size() - 1}) {
+    const Expect expect = cut <= 30 ? Expect::Refused : Expect::Either;
+    cases.push_back({kind + " cut at " + std::to_string(cut), file, Prefix(good, cut), expect});
+  }
+  Bytes scrambled = good;
+  for (std::size_t i = scrambled.size() / 3; i < scrambled.size(); i += 5) scrambled[i] ^= 0xA5;
+  cases.push_back({kind + " scrambled after its headers", file, scrambled, Expect::Either});
+}
+
+void AddOtherKindCases(std::vector<HostileFile>& cases) {
+  const struct {
+    const char* kind;
+    int format;
+  } waves[] = {
+      {"IMA ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM}, {"MS ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM},
+      {"u-law wave", SF_FORMAT_WAV | SF_FORMAT_ULAW},         {"A-law wave", SF_FORMAT_WAV | SF_FORMAT_ALAW},
+      {"64-bit float wave", SF_FORMAT_WAV | SF_FORMAT_DOUBLE},
+  };
+  for (const auto& wave : waves) AddCutCases(cases, wave.kind, "x.wav", EncodeTone(wave.format, 2, 22050, ToneFrames));
+  const Bytes ima = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 8000, ToneFrames);
+  cases.push_back({"IMA ADPCM wave with blocks of 0 bytes", "x.wav", Patched16(ima, BlockAlignAt, 0), Expect::Refused});
+  cases.push_back({"IMA ADPCM wave with 65535 samples a block", "x.wav", Patched16(ima, SamplesPerBlockAt, 0xFFFF),
+                   Expect::Either});
+  const Bytes ms = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 1, 8000, ToneFrames);
+  cases.push_back({"MS ADPCM wave with blocks of 65535 bytes", "x.wav", Patched16(ms, BlockAlignAt, 0xFFFF),
+                   Expect::Either});
+
+  const Bytes flac = EncodeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, ToneFrames);
+  AddCutCases(cases, "flac", "x.flac", flac);
+  Bytes flacAtZeroHz = flac;
+  flacAtZeroHz[FlacRateAt] = 0;
+  flacAtZeroHz[FlacRateAt + 1] = 0;
+  flacAtZeroHz[FlacRateAt + 2] &= 0x0F;
+  cases.push_back({"flac at 0 Hz", "x.flac", flacAtZeroHz, Expect::Refused});
+  Bytes flacLying = flac;
+  flacLying[FlacTotalSamplesAt] |= 0x0F;
+  for (std::size_t i = 1; i <= 4; ++i) flacLying[FlacTotalSamplesAt + i] = 0xFF;
+  cases.push_back({"flac claiming 2^36 frames", "x.flac", flacLying, Expect::Either});
+
+  const Bytes opus = EncodeTone(SF_FORMAT_OGG | SF_FORMAT_OPUS, 2, 48000, ToneFrames);
+  AddCutCases(cases, "opus", "x.ogg", opus);
+  cases.push_back({"opus of 0 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 0), Expect::Refused});
+  cases.push_back({"opus of 255 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 255), Expect::Refused});
+}
+
 std::vector<HostileFile> HostileFiles() {
   std::vector<HostileFile> cases;
   AddPngCases(cases);
   AddWaveCases(cases);
   AddVorbisCases(cases);
+  AddOtherKindCases(cases);
   return cases;
 }
 

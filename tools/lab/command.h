@@ -24,3 +24,5 @@ extern const Command StatsCommand;
 extern const Command RenderCommand;
 extern const Command ShotCommand;
 extern const Command SweepCommand;
+extern const Command DecodeCommand;
+extern const Command DataCommand;

@@ -9,6 +9,8 @@ const Command* const commands[] = {
     &RenderCommand,
     &ShotCommand,
     &SweepCommand,
+    &DecodeCommand,
+    &DataCommand,
 };
 
 }  // namespace
