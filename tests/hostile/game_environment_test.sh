@@ -24,23 +24,37 @@ max_close_ms=5000
 title=$GAME_DIR/data/title.png
 to_title() { expect_title "$title" "$OUT/$MODE-title.png"; }
 to_setup() { to_title; press_until Return "setup screen" setup_shown; }
+chase_shown() { at_least 100000 0 0 640 480 404040; }
 to_chase() {
   if [ "$MODE" = no-font ]; then
-    # No text, so no cursor to watch: presses long enough for a slow frame,
-    # shorter than the key repeat.
-    press_long Down
-    press_long Down
-  else
-    press_until Down "cursor on the thieves" cursor_on 1
-    press_until Down "cursor on the decide line" cursor_on 2
+    no_font_to_chase
+    return
   fi
-  press_until Return "chase field" at_least 100000 0 0 640 480 404040
+  press_until Down "cursor on the thieves" cursor_on 1
+  press_until Down "cursor on the decide line" cursor_on 2
+  press_until Return "chase field" chase_shown
 }
+# No text, so no cursor to watch: Down, then Enter, until Enter lands on
+# the decide line. Enter does nothing on the other rows, and Down cycles.
+no_font_to_chase() {
+  local attempt deadline
+  for attempt in $(seq 1 12); do
+    press_long Down
+    press_long Return
+    deadline=$(($(date +%s%N) + 3000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+      chase_shown && return 0
+      sleep 0.05
+    done
+  done
+  fail "no chase field after 12 tries of Down and Enter"
+}
+# Long enough for a slow frame, shorter than the key repeat.
 press_long() {
   xdotool keydown "$1"
-  sleep 0.4
-  xdotool keyup "$1"
   sleep 0.3
+  xdotool keyup "$1"
+  sleep 0.2
 }
 # The setup screen's lower half is black (with no font, its texts are not drawn).
 setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }

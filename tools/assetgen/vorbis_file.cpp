@@ -24,7 +24,7 @@ class Encoder {
     vorbis_comment_init(&comment_);
     vorbis_analysis_init(&dsp_, &info_);
     vorbis_block_init(&dsp_, &block_);
-    ogg_stream_init(&stream_, int(serial));
+    ogg_stream_init(&stream_, static_cast<int>(serial));
   }
   ~Encoder() {
     ogg_stream_clear(&stream_);
@@ -48,11 +48,12 @@ class Encoder {
 
   // Feeds frames (none marks the end) and writes every page that is ready.
   void Encode(std::ofstream& out, std::span<const float> interleaved, int channels) {
-    const int frames = int(interleaved.size()) / channels;
+    const int frames = static_cast<int>(interleaved.size()) / channels;
     if (frames > 0) {
       float** buffer = vorbis_analysis_buffer(&dsp_, frames);
-      for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c) buffer[c][f] = interleaved[std::size_t(f) * channels + c];
+      for (int f = 0; f < frames; ++f) {
+        for (int c = 0; c < channels; ++c) buffer[c][f] = interleaved[static_cast<std::size_t>(f) * channels + c];
+      }
     }
     vorbis_analysis_wrote(&dsp_, frames);
     while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
@@ -86,14 +87,15 @@ class Encoder {
 
 }  // namespace
 
-void WriteVorbis(const std::filesystem::path& path, std::span<const float> interleaved, int channels,
-                 int sampleRate, std::uint32_t serial) {
+void WriteVorbis(const std::filesystem::path& path, std::span<const float> interleaved, int channels, int sampleRate,
+                 std::uint32_t serial) {
   std::ofstream out(path, std::ios::binary);
   Encoder encoder(channels, sampleRate, serial);
   encoder.WriteHeaders(out);
-  const std::size_t chunk = std::size_t(FramesPerWrite) * channels;
-  for (std::size_t at = 0; at < interleaved.size(); at += chunk)
+  const std::size_t chunk = static_cast<std::size_t>(FramesPerWrite) * channels;
+  for (std::size_t at = 0; at < interleaved.size(); at += chunk) {
     encoder.Encode(out, interleaved.subspan(at, std::min(chunk, interleaved.size() - at)), channels);
+  }
   encoder.Encode(out, {}, channels);
   encoder.Finish(out);
   if (!out) throw std::runtime_error("cannot write " + path.string());
