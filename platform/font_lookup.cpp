@@ -54,12 +54,16 @@ std::optional<std::string> Match(FcConfig* config, const char* query, const Acce
 
 }  // namespace
 
-std::optional<std::string> FindFontFile() {
+std::optional<std::string> FindFamilyFile(const char* family) {
   ConfigHandle config(FcInitLoadConfigAndFonts());
   if (!config) return std::nullopt;
-  if (auto file = Match(config.get(), PreferredFamily, [](FcPattern* face) { return HasFamily(face, PreferredFamily); })) {
-    return file;
-  }
+  return Match(config.get(), family, [family](FcPattern* face) { return HasFamily(face, family); });
+}
+
+std::optional<std::string> FindFontFile() {
+  if (auto file = FindFamilyFile(PreferredFamily)) return file;
+  ConfigHandle config(FcInitLoadConfigAndFonts());
+  if (!config) return std::nullopt;
   return Match(config.get(), FallbackQuery, SupportsJapanese);
 }
 

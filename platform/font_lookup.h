@@ -10,4 +10,7 @@ namespace platform {
 // neither exists. Reads the fontconfig setup afresh (FONTCONFIG_FILE included).
 std::optional<std::string> FindFontFile();
 
+// The file of the face of exactly this family; nothing when not installed.
+std::optional<std::string> FindFamilyFile(const char* family);
+
 }  // namespace platform

@@ -37,8 +37,7 @@ void WriteCountdown(const Font& font, const std::filesystem::path& dataDir) {
     // Transparent pixels carry the outline colour so that linear filtering
     // while the figure shrinks blends towards it, not towards black.
     // The margin on every side keeps the figure itself centred on the picture.
-    Raster picture(mask.width + 2 * ShadowOffset, mask.height + 2 * ShadowOffset,
-                   {Outline.r, Outline.g, Outline.b, 0});
+    Raster picture(mask.width + 2 * ShadowOffset, mask.height + 2 * ShadowOffset, {Outline.r, Outline.g, Outline.b, 0});
     StampShadow(picture, mask, 2 * ShadowOffset, 2 * ShadowOffset, Shadow);
     StampText(picture, mask, ShadowOffset, ShadowOffset, figure.paint);
     WritePng(dataDir / FileName(figure.file), picture, PngChannels::Rgba);

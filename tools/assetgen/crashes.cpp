@@ -42,10 +42,20 @@ constexpr Ring NoRing{0.0, 1.0, 0.0};
 constexpr Impact Impacts[] = {
     {CrashSoundFiles[0], 0.45, {120, 42, 0.05, 0.13, 0.9}, {180, 2800, 0.07, 0.6}, {7, 0.12, 0.7}, NoRing, 0xB04E},
     {CrashSoundFiles[1], 0.5, {170, 58, 0.04, 0.09, 0.7}, {350, 5200, 0.05, 0.5}, {13, 0.2, 0.8}, NoRing, 0xC4A5},
-    {CrashSoundFiles[2], 0.35, {230, 90, 0.03, 0.06, 0.6}, {900, 8000, 0.035, 0.7}, {2, 0.02, 0.5},
-     {1870, 0.1, 0.35}, 0xA2E2},
-    {CrashSoundFiles[3], 0.55, {300, 120, 0.025, 0.05, 0.5}, {1500, 11000, 0.03, 0.6}, {3, 0.03, 0.4},
-     {2650, 0.18, 0.3}, 0xA2E3},
+    {CrashSoundFiles[2],
+     0.35,
+     {230, 90, 0.03, 0.06, 0.6},
+     {900, 8000, 0.035, 0.7},
+     {2, 0.02, 0.5},
+     {1870, 0.1, 0.35},
+     0xA2E2},
+    {CrashSoundFiles[3],
+     0.55,
+     {300, 120, 0.025, 0.05, 0.5},
+     {1500, 11000, 0.03, 0.6},
+     {3, 0.03, 0.4},
+     {2650, 0.18, 0.3},
+     0xA2E3},
 };
 
 constexpr double GrainLength = 0.006;
@@ -56,14 +66,14 @@ constexpr double RingRatio = 1.53;  // second partial of the ring: no octave, so
 constexpr std::uint32_t FirstSerial = 0x4D523101;
 
 std::vector<float> Render(const Impact& impact) {
-  const std::size_t count = std::size_t(std::ceil(impact.length * SampleRate));
+  const std::size_t count = static_cast<std::size_t>(std::ceil(impact.length * SampleRate));
   Noise noise(impact.seed);
 
   const Thump& thump = impact.thump;
   const Burst& burst = impact.burst;
   const Grains& grains = impact.grains;
   const Ring& ring = impact.ring;
-  std::vector<double> grainAt(std::size_t(grains.count));
+  std::vector<double> grainAt(static_cast<std::size_t>(grains.count));
   std::vector<double> grainGain(grainAt.size());
   for (std::size_t g = 0; g < grainAt.size(); ++g) {
     grainAt[g] = (noise.Next() * 0.5 + 0.5) * grains.spread;
@@ -75,11 +85,13 @@ std::vector<float> Render(const Impact& impact) {
   std::vector<double> mix(count);
   double thumpPhase = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
-    const double t = double(i) / SampleRate;
+    const double t = static_cast<double>(i) / SampleRate;
     double noiseGain = burst.level * std::exp(-t / burst.decay);
-    for (std::size_t g = 0; g < grainAt.size(); ++g)
-      if (t >= grainAt[g] && t < grainAt[g] + GrainLength)
+    for (std::size_t g = 0; g < grainAt.size(); ++g) {
+      if (t >= grainAt[g] && t < grainAt[g] + GrainLength) {
         noiseGain += grainGain[g] * std::exp(-(t - grainAt[g]) / (GrainLength / 3));
+      }
+    }
     const double crack = belowHigh(aboveLow(noise.Next() * noiseGain));
 
     const double pitch = thump.toHz + (thump.fromHz - thump.toHz) * std::exp(-t / thump.glide);
@@ -97,7 +109,7 @@ std::vector<float> Render(const Impact& impact) {
   double loudest = 0.0;
   for (double s : mix) loudest = std::max(loudest, std::abs(s));
   std::vector<float> samples(count);
-  for (std::size_t i = 0; i < count; ++i) samples[i] = float(mix[i] * Peak / loudest);
+  for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<float>(mix[i] * Peak / loudest);
   return samples;
 }
 
@@ -105,8 +117,9 @@ std::vector<float> Render(const Impact& impact) {
 
 void WriteCrashes(const std::filesystem::path& dataDir) {
   std::uint32_t serial = FirstSerial;
-  for (const Impact& impact : Impacts)
+  for (const Impact& impact : Impacts) {
     WriteSound(dataDir / FileName(impact.file), Render(impact), {OggVorbis, 1, SampleRate, serial++});
+  }
 }
 
 }  // namespace assetgen

@@ -29,12 +29,12 @@ constexpr Beep Beeps[] = {
 
 std::vector<float> Render(const Beep& beep) {
   const double hold = beep.length - beep.envelope.release;
-  std::vector<float> samples(std::size_t(std::ceil(beep.length * SampleRate)));
+  std::vector<float> samples(static_cast<std::size_t>(std::ceil(beep.length * SampleRate)));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double t = double(i) / SampleRate;
+    const double t = static_cast<double>(i) / SampleRate;
     const double angle = 2.0 * Pi * beep.frequency * t;
     const double tone = (std::sin(angle) + beep.third * std::sin(3.0 * angle)) / (1.0 + beep.third);
-    samples[i] = float(beep.level * beep.envelope.At(t, hold) * tone);
+    samples[i] = static_cast<float>(beep.level * beep.envelope.At(t, hold) * tone);
   }
   return samples;
 }

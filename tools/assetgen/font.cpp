@@ -1,6 +1,5 @@
 #include "tools/assetgen/font.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -10,8 +9,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "platform/font_lookup.h"
+#include "platform/utf8.h"
 
 namespace assetgen {
 namespace {
@@ -19,39 +23,17 @@ namespace {
 constexpr char FaceName[] = "IPAGothic";
 constexpr double SubpixelsPerPixel = 64.0;  // FreeType's 26.6 fixed point
 
-FT_Pos ToFixed(double pixels) { return FT_Pos(std::lround(pixels * SubpixelsPerPixel)); }
+FT_Pos ToFixed(double pixels) { return static_cast<FT_Pos>(std::lround(pixels * SubpixelsPerPixel)); }
 
 std::string FindFaceFile() {
-  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
-      FcNameParse(reinterpret_cast<const FcChar8*>(FaceName)), FcPatternDestroy);
-  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
-      FcFontMatch(config.get(), pattern.get(), &result), FcPatternDestroy);
-  // fontconfig always answers with some face: accept only the one asked for.
-  bool named = false;
-  FcChar8* family = nullptr;
-  for (int i = 0; match && FcPatternGetString(match.get(), FC_FAMILY, i, &family) == FcResultMatch; ++i)
-    named = named || std::string(reinterpret_cast<const char*>(family)) == FaceName;
-  FcChar8* file = nullptr;
-  if (!named || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-    throw std::runtime_error(std::string("font ") + FaceName + " not found (package fonts-ipafont-gothic)");
-  return reinterpret_cast<const char*>(file);
+  const std::optional<std::string> file = platform::FindFamilyFile(FaceName);
+  if (!file) throw std::runtime_error(std::string("font ") + FaceName + " not found (package fonts-ipafont-gothic)");
+  return *file;
 }
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> points;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k)
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    points.push_back(point);
-    i += std::size_t(extra) + 1;
-  }
+  while (!text.empty()) points.push_back(platform::TakeCodePoint(text));
   return points;
 }
 
@@ -76,24 +58,28 @@ Piece Rasterise(GlyphPtr glyph, int penX) {
   const GlyphPtr owner(raw, FT_Done_Glyph);
   const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(raw);
   const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
-  Piece piece{penX + bitmapGlyph->left, -bitmapGlyph->top, int(bitmap.width), int(bitmap.rows), {}};
-  piece.coverage.resize(std::size_t(piece.width) * piece.rows);
-  for (int row = 0; row < piece.rows; ++row)
-    std::copy_n(bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch, piece.width,
-                piece.coverage.begin() + std::ptrdiff_t(row) * piece.width);
+  Piece piece{
+      penX + bitmapGlyph->left, -bitmapGlyph->top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+  piece.coverage.resize(static_cast<std::size_t>(piece.width) * piece.rows);
+  for (int row = 0; row < piece.rows; ++row) {
+    std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, piece.width,
+                piece.coverage.begin() + static_cast<std::ptrdiff_t>(row) * piece.width);
+  }
   return piece;
 }
 
 void Paint(std::vector<std::uint8_t>& mask, int maskWidth, const Piece& piece, int originX, int originY) {
-  for (int row = 0; row < piece.rows; ++row)
+  for (int row = 0; row < piece.rows; ++row) {
     for (int col = 0; col < piece.width; ++col) {
-      std::uint8_t& cell = mask[std::size_t(piece.y + row - originY) * maskWidth + (piece.x + col - originX)];
-      cell = std::max(cell, piece.coverage[std::size_t(row) * piece.width + col]);
+      std::uint8_t& cell =
+          mask[static_cast<std::size_t>(piece.y + row - originY) * maskWidth + (piece.x + col - originX)];
+      cell = std::max(cell, piece.coverage[static_cast<std::size_t>(row) * piece.width + col]);
     }
+  }
 }
 
 Rgba Between(Rgba a, Rgba b, double t) {
-  auto mix = [t](std::uint8_t x, std::uint8_t y) { return std::uint8_t(std::lround(x + (y - x) * t)); };
+  auto mix = [t](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::lround(x + (y - x) * t)); };
   return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
@@ -129,8 +115,9 @@ TextMask Font::Render(std::string_view utf8, const TextStyle& style) const {
   int penX = 0;
   for (char32_t point : DecodeUtf8(utf8)) {
     // Outlines only: the face's embedded bitmaps cannot be emboldened or stroked.
-    if (FT_Load_Char(face_.get(), point, FT_LOAD_NO_BITMAP) != 0)
-      throw std::runtime_error("no glyph for U+" + std::to_string(std::uint32_t(point)));
+    if (FT_Load_Char(face_.get(), point, FT_LOAD_NO_BITMAP) != 0) {
+      throw std::runtime_error("no glyph for U+" + std::to_string(static_cast<std::uint32_t>(point)));
+    }
     FT_GlyphSlot slot = face_->glyph;
     const FT_Pos strength = ToFixed(style.embolden);
     FT_Outline_Embolden(&slot->outline, strength);
@@ -144,22 +131,26 @@ TextMask Font::Render(std::string_view utf8, const TextStyle& style) const {
       borders.push_back(Rasterise(GlyphPtr(copy, FT_Done_Glyph), penX));
     }
     fills.push_back(Rasterise(std::move(glyph), penX));
-    penX += int((slot->advance.x + strength) / FT_Pos(SubpixelsPerPixel));
+    penX += static_cast<int>((slot->advance.x + strength) / static_cast<FT_Pos>(SubpixelsPerPixel));
   }
 
-  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-  for (const auto* pieces : {&fills, &borders})
+  int left = INT_MAX;
+  int top = INT_MAX;
+  int right = INT_MIN;
+  int bottom = INT_MIN;
+  for (const auto* pieces : {&fills, &borders}) {
     for (const Piece& p : *pieces) {
       left = std::min(left, p.x);
       top = std::min(top, p.y);
       right = std::max(right, p.x + p.width);
       bottom = std::max(bottom, p.y + p.rows);
     }
+  }
   TextMask mask;
   if (fills.empty()) return mask;
   mask.width = right - left;
   mask.height = bottom - top;
-  mask.fill.assign(std::size_t(mask.width) * mask.height, 0);
+  mask.fill.assign(static_cast<std::size_t>(mask.width) * mask.height, 0);
   mask.border.assign(mask.fill.size(), 0);
   for (const Piece& p : fills) Paint(mask.fill, mask.width, p, left, top);
   if (borders.empty()) mask.border = mask.fill;
@@ -169,9 +160,10 @@ TextMask Font::Render(std::string_view utf8, const TextStyle& style) const {
 
 void StampText(Raster& target, const TextMask& text, int x, int y, const TextPaint& paint) {
   for (int row = 0; row < text.height; ++row) {
-    const Rgba fill = Between(paint.top, paint.bottom, text.height > 1 ? row / double(text.height - 1) : 0.0);
+    const Rgba fill =
+        Between(paint.top, paint.bottom, text.height > 1 ? row / static_cast<double>(text.height - 1) : 0.0);
     for (int col = 0; col < text.width; ++col) {
-      const std::size_t at = std::size_t(row) * text.width + col;
+      const std::size_t at = static_cast<std::size_t>(row) * text.width + col;
       BlendOver(target, x + col, y + row, paint.border, text.border[at]);
       BlendOver(target, x + col, y + row, fill, text.fill[at]);
     }
@@ -179,9 +171,11 @@ void StampText(Raster& target, const TextMask& text, int x, int y, const TextPai
 }
 
 void StampShadow(Raster& target, const TextMask& text, int x, int y, Rgba colour) {
-  for (int row = 0; row < text.height; ++row)
-    for (int col = 0; col < text.width; ++col)
-      BlendOver(target, x + col, y + row, colour, text.border[std::size_t(row) * text.width + col]);
+  for (int row = 0; row < text.height; ++row) {
+    for (int col = 0; col < text.width; ++col) {
+      BlendOver(target, x + col, y + row, colour, text.border[static_cast<std::size_t>(row) * text.width + col]);
+    }
+  }
 }
 
 }  // namespace assetgen

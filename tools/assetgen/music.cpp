@@ -18,19 +18,21 @@ struct LoopBuffer {
   std::vector<float> frames;
   long length;
 
-  explicit LoopBuffer(long frameCount) : frames(std::size_t(frameCount) * MusicChannels), length(frameCount) {}
+  explicit LoopBuffer(long frameCount)
+      : frames(static_cast<std::size_t>(frameCount) * MusicChannels), length(frameCount) {}
   void Add(long frame, double left, double right) {
-    const std::size_t at = std::size_t(frame % length) * MusicChannels;
-    frames[at] += float(left);
-    frames[at + 1] += float(right);
+    const std::size_t at = static_cast<std::size_t>(frame % length) * MusicChannels;
+    frames[at] += static_cast<float>(left);
+    frames[at + 1] += static_cast<float>(right);
   }
 };
 
 // Samples of a sound `seconds` long, sample(t) at each frame's time.
 template <typename Sample>
 std::vector<float> Synthesize(double seconds, Sample sample) {
-  std::vector<float> sound(std::size_t(std::ceil(seconds * SampleRate)));
-  for (std::size_t i = 0; i < sound.size(); ++i) sound[i] = float(sample(double(i) / SampleRate));
+  std::vector<float> sound(static_cast<std::size_t>(std::ceil(seconds * SampleRate)));
+  for (std::size_t i = 0; i < sound.size(); ++i)
+    sound[i] = static_cast<float>(sample(static_cast<double>(i) / SampleRate));
   return sound;
 }
 
@@ -45,7 +47,8 @@ struct Placement {
 void Place(LoopBuffer& loop, const Placement& at, const std::vector<float>& sound) {
   const double left = at.gain * std::cos(at.pan * Pi / 2);
   const double right = at.gain * std::sin(at.pan * Pi / 2);
-  for (std::size_t i = 0; i < sound.size(); ++i) loop.Add(at.frame + long(i), sound[i] * left, sound[i] * right);
+  for (std::size_t i = 0; i < sound.size(); ++i)
+    loop.Add(at.frame + static_cast<long>(i), sound[i] * left, sound[i] * right);
 }
 
 // Fades the last `fade` seconds of a sound of `length` seconds to silence.
@@ -134,14 +137,15 @@ void PlayHat(LoopBuffer& loop, long frame, double gain, double decay, Noise nois
 
 std::vector<float> RenderLoop(const Score& score) {
   const double stepSeconds = 60.0 / score.tempo / 4.0;
-  const auto frameOf = [&](int step) { return long(std::lround(step * stepSeconds * SampleRate)); };
+  const auto frameOf = [&](int step) { return static_cast<long>(std::lround(step * stepSeconds * SampleRate)); };
   constexpr int EchoSteps = 3;
   LoopBuffer loop(frameOf(score.totalSteps));
   for (const NoteEvent& note : score.notes) {
     const long frame = frameOf(note.step);
     const double seconds = note.steps * stepSeconds;
     // Each drum hit has noise of its own, the same on every run.
-    const Noise noise(std::uint32_t(note.step) * 2654435761u + std::uint32_t(note.instrument));
+    const Noise noise(static_cast<std::uint32_t>(note.step) * 2654435761u +
+                      static_cast<std::uint32_t>(note.instrument));
     const double accent = note.accented ? 1.3 : 1.0;
     switch (note.instrument) {
       case Instrument::Lead: PlayLead(loop, note, frame, seconds, frameOf(EchoSteps)); break;
@@ -155,7 +159,7 @@ std::vector<float> RenderLoop(const Score& score) {
 
   float loudest = 0.0f;
   for (float s : loop.frames) loudest = std::max(loudest, std::abs(s));
-  for (float& s : loop.frames) s = float(s * Peak / loudest);
+  for (float& s : loop.frames) s = static_cast<float>(s * Peak / loudest);
   return std::move(loop.frames);
 }
 

@@ -17,10 +17,10 @@ struct Raster {
   std::vector<Rgba> pixels;  // row by row
 
   Raster() = default;
-  Raster(int w, int h, Rgba fill = {}) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
+  Raster(int w, int h, Rgba fill = {}) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
-  Rgba& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
-  const Rgba& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+  Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 

@@ -37,8 +37,13 @@ std::optional<int> ParseNote(const std::string& name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
   int semitone = Semitones[name[0] - 'A'];
   std::size_t at = 1;
-  if (name[at] == '#') ++semitone, ++at;
-  else if (name[at] == 'b') --semitone, ++at;
+  if (name[at] == '#') {
+    ++semitone;
+    ++at;
+  } else if (name[at] == 'b') {
+    --semitone;
+    ++at;
+  }
   if (at + 1 != name.size() || name[at] < '0' || name[at] > '9') return std::nullopt;
   return 12 * (name[at] - '0' + 1) + semitone;
 }
@@ -62,8 +67,10 @@ void AddMelodicToken(Voice& voice, Instrument instrument, const std::string& tok
 
 void AddDrumToken(Voice& voice, Instrument instrument, const std::string& token, const SourcePlace& place) {
   for (char mark : token) {
-    if (mark == 'x' || mark == 'X') voice.notes.push_back({instrument, voice.steps, 1, 0, mark == 'X'});
-    else if (mark != '.') place.Fail(std::string("drum steps are x, X or .: ") + mark);
+    if (mark == 'x' || mark == 'X')
+      voice.notes.push_back({instrument, voice.steps, 1, 0, mark == 'X'});
+    else if (mark != '.')
+      place.Fail(std::string("drum steps are x, X or .: ") + mark);
     ++voice.steps;
   }
 }
@@ -72,9 +79,12 @@ void AddVoiceLine(Section& section, Instrument instrument, std::istringstream& w
   Voice line;
   int repeats = 1;
   for (std::string token; words >> token;) {
-    if (token[0] == '*') repeats = std::atoi(token.c_str() + 1);
-    else if (IsDrum(instrument)) AddDrumToken(line, instrument, token, place);
-    else AddMelodicToken(line, instrument, token, place);
+    if (token[0] == '*')
+      repeats = std::atoi(token.c_str() + 1);
+    else if (IsDrum(instrument))
+      AddDrumToken(line, instrument, token, place);
+    else
+      AddMelodicToken(line, instrument, token, place);
   }
   if (repeats <= 0) place.Fail("a line repeats at least once");
   Voice& voice = section.voices[instrument];
@@ -115,12 +125,13 @@ Score LoadScore(const std::filesystem::path& path) {
       for (std::string name; words >> name;) song.push_back(name);
       return;
     }
-    for (const auto& [voiceName, instrument] : VoiceNames)
+    for (const auto& [voiceName, instrument] : VoiceNames) {
       if (keyword == voiceName) {
         if (!current) place.Fail("a voice line before any section");
         AddVoiceLine(*current, instrument, words, place);
         return;
       }
+    }
     place.Fail("unknown keyword: " + keyword);
   });
 
@@ -132,13 +143,15 @@ Score LoadScore(const std::filesystem::path& path) {
     if (found == sections.end()) fail("the song names an unknown section: " + name);
     const Section& section = found->second;
     for (const auto& [instrument, voice] : section.voices) {
-      if (voice.steps == 0 || section.steps % voice.steps != 0)
+      if (voice.steps == 0 || section.steps % voice.steps != 0) {
         fail("in section " + name + " a voice's length does not divide the section's");
-      for (int start = 0; start < section.steps; start += voice.steps)
+      }
+      for (int start = 0; start < section.steps; start += voice.steps) {
         for (NoteEvent note : voice.notes) {
           note.step += score.totalSteps + start;
           score.notes.push_back(note);
         }
+      }
     }
     score.totalSteps += section.steps;
   }

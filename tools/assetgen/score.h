@@ -22,9 +22,9 @@ enum class Instrument { Lead, Harmony, Bass, Kick, Snare, Hat };
 
 struct NoteEvent {
   Instrument instrument;
-  int step;        // start, in sixteenth notes from the start of the song
-  int steps;       // length
-  int midiNote;    // pitch of melodic notes
+  int step;      // start, in sixteenth notes from the start of the song
+  int steps;     // length
+  int midiNote;  // pitch of melodic notes
   bool accented;
 };
 

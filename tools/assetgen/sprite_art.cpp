@@ -14,12 +14,15 @@ Palette LoadPalette(const std::filesystem::path& path) {
   ForEachSourceLine(path, [&](const std::string& line, const SourcePlace& place) {
     std::istringstream in(line);
     char mark = 0;
-    int r = -1, g = -1, b = -1;
+    int r = -1;
+    int g = -1;
+    int b = -1;
     in >> mark >> r >> g >> b;
     const bool inRange = r >= 0 && r <= 255 && g >= 0 && g <= 255 && b >= 0 && b <= 255;
     if (!in || !inRange || mark < 0 || mark == TransparentMark) place.Fail("expected: CHAR R G B");
-    if (palette[std::size_t(mark)]) place.Fail(std::string("colour given twice: ") + mark);
-    palette[std::size_t(mark)] = Rgba{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 255};
+    if (palette[static_cast<std::size_t>(mark)]) place.Fail(std::string("colour given twice: ") + mark);
+    palette[static_cast<std::size_t>(mark)] =
+        Rgba{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
   });
   return palette;
 }
@@ -28,19 +31,22 @@ Raster LoadSprite(const std::filesystem::path& path, const Palette& palette) {
   std::vector<std::string> rows;
   ForEachSourceLine(path, [&](const std::string& line, const SourcePlace& place) {
     if (!rows.empty() && line.size() != rows.front().size()) place.Fail("row width differs from the first row");
-    for (char mark : line)
-      if (mark != TransparentMark && (mark < 0 || !palette[std::size_t(mark)]))
+    for (char mark : line) {
+      if (mark != TransparentMark && (mark < 0 || !palette[static_cast<std::size_t>(mark)])) {
         place.Fail(std::string("colour not in the palette: ") + mark);
+      }
+    }
     rows.push_back(line);
   });
   if (rows.empty()) throw std::runtime_error(path.string() + ": no pixels");
 
-  Raster sprite(int(rows.front().size()), int(rows.size()));
-  for (int y = 0; y < sprite.height; ++y)
+  Raster sprite(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < sprite.height; ++y) {
     for (int x = 0; x < sprite.width; ++x) {
-      const char mark = rows[std::size_t(y)][std::size_t(x)];
-      if (mark != TransparentMark) sprite.at(x, y) = *palette[std::size_t(mark)];
+      const char mark = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      if (mark != TransparentMark) sprite.at(x, y) = *palette[static_cast<std::size_t>(mark)];
     }
+  }
   return sprite;
 }
 

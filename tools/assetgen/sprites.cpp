@@ -12,8 +12,10 @@ namespace {
 Raster Keyed(const Raster& sprite) {
   Raster keyed = sprite;
   for (Rgba& p : keyed.pixels) {
-    if (p.a == 0) p = KeyColour;
-    else if (Rgba{p.r, p.g, p.b, 255} == KeyColour) throw std::runtime_error("a sprite uses the key colour");
+    if (p.a == 0)
+      p = KeyColour;
+    else if (Rgba{p.r, p.g, p.b, 255} == KeyColour)
+      throw std::runtime_error("a sprite uses the key colour");
   }
   return keyed;
 }

@@ -8,11 +8,12 @@ namespace {
 
 std::string WithoutComment(const std::string& line) {
   std::size_t end = line.size();
-  for (std::size_t i = 0; i < line.size(); ++i)
+  for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
       end = i;
       break;
     }
+  }
   while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) --end;
   return line.substr(0, end);
 }

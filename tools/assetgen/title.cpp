@@ -42,8 +42,8 @@ struct Figure {
 };
 
 constexpr Figure Scene[] = {
-    {Who::Caught, 24, 336},  {Who::Officer, 130, 250}, {Who::Officer, 250, 282},
-    {Who::Thief, 372, 236},  {Who::Officer, 440, 300}, {Who::Thief, 540, 268},
+    {Who::Caught, 24, 336}, {Who::Officer, 130, 250}, {Who::Officer, 250, 282},
+    {Who::Thief, 372, 236}, {Who::Officer, 440, 300}, {Who::Thief, 540, 268},
 };
 
 // Speed lines behind a running figure, at the height of its body.
@@ -62,9 +62,11 @@ void DrawFigure(Raster& title, const Sprites& sprites, const Figure& figure) {
   const int h = sprite.height * SpriteScale;
   if (figure.who != Who::Caught) DrawStreaks(title, figure.x, figure.y, sprite.height);
   // A flat shadow under the feet grounds the figure on the field.
-  for (int dy = 0; dy < 6; ++dy)
-    for (int dx = 4 + 2 * dy; dx < w - 4 - 2 * dy; ++dx)
+  for (int dy = 0; dy < 6; ++dy) {
+    for (int dx = 4 + 2 * dy; dx < w - 4 - 2 * dy; ++dx) {
       BlendOver(title, figure.x + dx, figure.y + h - 3 + dy, Shadow, 255);
+    }
+  }
   DrawScaled(title, sprite, figure.x, figure.y, SpriteScale, figure.who == Who::Thief);
 }
 

@@ -1,0 +1,23 @@
+#include "platform/png_write.h"
+
+#include <png.h>
+
+namespace platform {
+
+bool WritePngFile(const char* path, std::span<const std::uint8_t> bytes, int width, int height, bool alpha) {
+  const std::size_t stride = alpha ? 4 : 3;
+  if (path == nullptr || width <= 0 || height <= 0 ||
+      bytes.size() != static_cast<std::size_t>(width) * height * stride) {
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  const bool written = png_image_write_to_file(&image, path, 0, bytes.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return written;
+}
+
+}  // namespace platform
