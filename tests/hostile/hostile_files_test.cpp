@@ -175,8 +175,9 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   cases.push_back({"empty ogg", "x.ogg", {}, Expect::Refused});
   for (const std::size_t cut : {4UL, 27UL, 28UL, 58UL, audioAt - 1, audioAt, audioAt + 100, good.size() / 2,
                                 good.size() - 1}) {
-    // vorbisfile's seekable open wants the whole stream: a cut one is refused.
-    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), Expect::Refused});
+    // A stream cut after its headers plays the sound it holds.
+    const Expect expect = cut > audioAt ? Expect::Loads : Expect::Refused;
+    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), expect});
   }
   Bytes garbage{'O', 'g', 'g', 'S'};
   for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<std::uint8_t>(i * 37 + (i >> 3)));
@@ -186,9 +187,9 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   cases.push_back({"ogg with scrambled headers", "x.ogg", scrambledHeaders, Expect::Refused});
   cases.push_back({"ogg named .wav", "x.wav", good, Expect::Loads});
   // Found by fuzzing: a second link whose setup header is damaged made
-  // vorbisfile's seekable open leak.
+  // vorbisfile's seekable open leak. The first link plays.
   cases.push_back({"ogg chained to a link with a damaged setup header", "x.ogg",
-                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Refused});
+                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Loads});
 }
 
 // ---- The other kinds users drop in: ADPCM, u-law, A-law, 64-bit float, FLAC, Opus ----
@@ -200,37 +201,56 @@ constexpr std::size_t FlacRateAt = 18;          // 20 bits of STREAMINFO from he
 constexpr std::size_t FlacTotalSamplesAt = 21;  // low 4 bits, then 4 bytes
 constexpr std::size_t OpusChannelsAt = 37;      // in the first page's OpusHead
 
-void AddCutCases(std::vector<HostileFile>& cases, const std::string& kind, const std::string& file, const Bytes& good) {
+// What the reader makes of a file cut to a quarter, to half, short of its
+// last byte, and of one scrambled after its headers.
+struct DamageOutcomes {
+  Expect quarter, half, lastByte, scrambled;
+};
+
+void AddCutCases(std::vector<HostileFile>& cases, const std::string& kind, const std::string& file, const Bytes& good,
+                 const DamageOutcomes& outcomes) {
   cases.push_back({kind + " whole", file, good, Expect::Loads});
-  for (const std::size_t cut : {std::size_t{4}, std::size_t{30}, good.size() / 4, good.size() / 2, good.size() - 1}) {
-    const Expect expect = cut <= 30 ? Expect::Refused : Expect::Either;
-    cases.push_back({kind + " cut at " + std::to_string(cut), file, Prefix(good, cut), expect});
+  for (const std::size_t cut : {std::size_t{4}, std::size_t{30}}) {
+    cases.push_back({kind + " cut at " + std::to_string(cut), file, Prefix(good, cut), Expect::Refused});
   }
+  cases.push_back({kind + " cut to a quarter", file, Prefix(good, good.size() / 4), outcomes.quarter});
+  cases.push_back({kind + " cut to half", file, Prefix(good, good.size() / 2), outcomes.half});
+  cases.push_back({kind + " short of its last byte", file, Prefix(good, good.size() - 1), outcomes.lastByte});
   Bytes scrambled = good;
   for (std::size_t i = scrambled.size() / 3; i < scrambled.size(); i += 5) scrambled[i] ^= 0xA5;
-  cases.push_back({kind + " scrambled after its headers", file, scrambled, Expect::Either});
+  cases.push_back({kind + " scrambled after its headers", file, scrambled, outcomes.scrambled});
 }
 
 void AddOtherKindCases(std::vector<HostileFile>& cases) {
+  constexpr Expect L = Expect::Loads;
+  constexpr Expect R = Expect::Refused;
+  // A WAVE plays the whole blocks it holds; a quarter of the MS ADPCM file
+  // holds none.
   const struct {
     const char* kind;
     int format;
+    DamageOutcomes outcomes;
   } waves[] = {
-      {"IMA ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM}, {"MS ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM},
-      {"u-law wave", SF_FORMAT_WAV | SF_FORMAT_ULAW},         {"A-law wave", SF_FORMAT_WAV | SF_FORMAT_ALAW},
-      {"64-bit float wave", SF_FORMAT_WAV | SF_FORMAT_DOUBLE},
+      {"IMA ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, {L, L, L, L}},
+      {"MS ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, {R, L, L, L}},
+      {"u-law wave", SF_FORMAT_WAV | SF_FORMAT_ULAW, {L, L, L, L}},
+      {"A-law wave", SF_FORMAT_WAV | SF_FORMAT_ALAW, {L, L, L, L}},
+      {"64-bit float wave", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, {L, L, L, L}},
   };
-  for (const auto& wave : waves) AddCutCases(cases, wave.kind, "x.wav", EncodeTone(wave.format, 2, 22050, ToneFrames));
+  for (const auto& wave : waves) {
+    AddCutCases(cases, wave.kind, "x.wav", EncodeTone(wave.format, 2, 22050, ToneFrames), wave.outcomes);
+  }
   const Bytes ima = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 8000, ToneFrames);
   cases.push_back({"IMA ADPCM wave with blocks of 0 bytes", "x.wav", Patched16(ima, BlockAlignAt, 0), Expect::Refused});
   cases.push_back({"IMA ADPCM wave with 65535 samples a block", "x.wav", Patched16(ima, SamplesPerBlockAt, 0xFFFF),
-                   Expect::Either});
+                   Expect::Refused});
   const Bytes ms = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 1, 8000, ToneFrames);
   cases.push_back({"MS ADPCM wave with blocks of 65535 bytes", "x.wav", Patched16(ms, BlockAlignAt, 0xFFFF),
-                   Expect::Either});
+                   Expect::Refused});
 
   const Bytes flac = EncodeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, ToneFrames);
-  AddCutCases(cases, "flac", "x.flac", flac);
+  // libsndfile's FLAC reader gives up on a cut stream unless only its end is missing.
+  AddCutCases(cases, "flac", "x.flac", flac, {R, R, L, R});
   Bytes flacAtZeroHz = flac;
   flacAtZeroHz[FlacRateAt] = 0;
   flacAtZeroHz[FlacRateAt + 1] = 0;
@@ -239,10 +259,11 @@ void AddOtherKindCases(std::vector<HostileFile>& cases) {
   Bytes flacLying = flac;
   flacLying[FlacTotalSamplesAt] |= 0x0F;
   for (std::size_t i = 1; i <= 4; ++i) flacLying[FlacTotalSamplesAt + i] = 0xFF;
-  cases.push_back({"flac claiming 2^36 frames", "x.flac", flacLying, Expect::Either});
+  cases.push_back({"flac claiming 2^36 frames", "x.flac", flacLying, Expect::Refused});
 
   const Bytes opus = EncodeTone(SF_FORMAT_OGG | SF_FORMAT_OPUS, 2, 48000, ToneFrames);
-  AddCutCases(cases, "opus", "x.ogg", opus);
+  // libsndfile's Opus reader wants the whole stream.
+  AddCutCases(cases, "opus", "x.ogg", opus, {R, R, R, R});
   cases.push_back({"opus of 0 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 0), Expect::Refused});
   cases.push_back({"opus of 255 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 255), Expect::Refused});
 }
