@@ -12,6 +12,7 @@
 
 #include "platform/sound_file.h"
 #include "tools/lab/command.h"
+#include "tools/lab/counted.h"
 #include "tools/lab/file_check.h"
 #include "tools/lab/options.h"
 
@@ -68,8 +69,9 @@ int Run(std::span<const std::string_view> args) {
   }
   if (const auto* sound = std::get_if<DecodedSound>(&decoded)) {
     WriteWave(out, *sound);
-    std::printf("%s: sound of %d Hz, %d channel(s) -> %s: %zu frames at %d Hz, stereo\n", file.c_str(),
-                sound->fileRate, sound->fileChannels, out.c_str(), sound->stereo.size() / platform::MixChannels,
+    std::printf("%s: sound of %d Hz, %s -> %s: %s at %d Hz, stereo\n", file.c_str(), sound->fileRate,
+                Counted(sound->fileChannels, "channel", "channels").c_str(), out.c_str(),
+                Frames(static_cast<long long>(sound->stereo.size() / platform::MixChannels)).c_str(),
                 platform::MixRate);
     return 0;
   }
