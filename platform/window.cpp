@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/key_state.h"
 #include "platform/keyboard.h"
 #include "platform/sdl_handles.h"
 

@@ -23,3 +23,4 @@ extern const Command ChaseCommand;
 extern const Command StatsCommand;
 extern const Command RenderCommand;
 extern const Command ShotCommand;
+extern const Command PlayCommand;

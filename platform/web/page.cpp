@@ -1,0 +1,21 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, murvello_put_canvas, (const std::uint32_t* rgba), { Module.murvelloPutCanvas(rgba); });
+EM_JS(int, murvello_page_active, (), { return Module.murvelloPageActive() ? 1 : 0; });
+EM_JS(void, murvello_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, murvello_start_audio, (), { Module.murvelloStartAudio(); });
+EM_JS(void, murvello_stop_audio, (), { Module.murvelloStopAudio(); });
+// clang-format on
+
+namespace platform {
+
+void PutCanvasPixels(const std::uint32_t* rgba) { murvello_put_canvas(rgba); }
+bool PageIsActive() { return murvello_page_active() != 0; }
+void SetPageTitle(const char* title) { murvello_set_title(title); }
+void StartPageAudio() { murvello_start_audio(); }
+void StopPageAudio() { murvello_stop_audio(); }
+
+}  // namespace platform
