@@ -36,30 +36,31 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-[[noreturn]] void Fail(int lineNumber, const std::string& what) {
-  throw KeyScriptError("line " + std::to_string(lineNumber) + ": " + what);
-}
-
-ScriptedKey ParseEvent(const std::vector<std::string_view>& words, int lineNumber) {
-  if (words.size() != 3) Fail(lineNumber, "expected FRAME KEY down|up");
+// The event, or what is wrong with it.
+std::optional<ScriptedKey> ParseEvent(const std::vector<std::string_view>& words, std::string& error) {
+  const auto fail = [&](std::string what) -> std::optional<ScriptedKey> {
+    error = std::move(what);
+    return std::nullopt;
+  };
+  if (words.size() != 3) return fail("expected FRAME KEY down|up");
   ScriptedKey event;
   const std::string_view frame = words[0];
-  const auto [end, error] = std::from_chars(frame.data(), frame.data() + frame.size(), event.frame);
-  if (error != std::errc{} || end != frame.data() + frame.size() || event.frame < 0 || event.frame > LastFrame) {
-    Fail(lineNumber, "frame \"" + std::string(frame) + "\" is not a number from 0");
+  const auto [end, status] = std::from_chars(frame.data(), frame.data() + frame.size(), event.frame);
+  if (status != std::errc{} || end != frame.data() + frame.size() || event.frame < 0 || event.frame > LastFrame) {
+    return fail("frame \"" + std::string(frame) + "\" is not a number from 0");
   }
   const auto key = std::find_if(std::begin(KeyNames), std::end(KeyNames),
                                 [&](const KeyName& known) { return known.name == words[1]; });
-  if (key == std::end(KeyNames)) Fail(lineNumber, "unknown key \"" + std::string(words[1]) + "\"");
+  if (key == std::end(KeyNames)) return fail("unknown key \"" + std::string(words[1]) + "\"");
   event.code = key->code;
-  if (words[2] != "down" && words[2] != "up") Fail(lineNumber, "expected down or up, not \"" + std::string(words[2]) + "\"");
+  if (words[2] != "down" && words[2] != "up") return fail("expected down or up, not \"" + std::string(words[2]) + "\"");
   event.down = words[2] == "down";
   return event;
 }
 
 }  // namespace
 
-KeyScript ParseKeyScript(std::string_view text) {
+std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error) {
   KeyScript script;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -69,7 +70,13 @@ KeyScript ParseKeyScript(std::string_view text) {
     ++lineNumber;
     const auto words = Words(line);
     if (words.empty() || words[0].starts_with('#')) continue;
-    script.events.push_back(ParseEvent(words, lineNumber));
+    std::string fault;
+    const auto event = ParseEvent(words, fault);
+    if (!event) {
+      error = "line " + std::to_string(lineNumber) + ": " + fault;
+      return std::nullopt;
+    }
+    script.events.push_back(*event);
   }
   std::stable_sort(script.events.begin(), script.events.end(),
                    [](const ScriptedKey& a, const ScriptedKey& b) { return a.frame < b.frame; });

@@ -5,7 +5,8 @@
 // and lines starting with # are ignored.
 #pragma once
 
-#include <stdexcept>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,10 @@ struct KeyScript {
   std::vector<ScriptedKey> events;
 };
 
-// Thrown with "line N: what is wrong".
-class KeyScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-KeyScript ParseKeyScript(std::string_view text);
+// The script; nothing for a faulty one, with `error` set to "line N: what is
+// wrong". No exceptions: in the web build a throw could not be caught across
+// the frame loop's yields.
+std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& error);
 
 // Sets the keys that the script changes before `frame`.
 void ApplyKeyScript(const KeyScript& script, int frame);

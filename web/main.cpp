@@ -29,12 +29,10 @@ platform::KeyScript PageScript() {
   std::string text(static_cast<std::size_t>(murvello_replay_script_bytes()) + 1, '\0');
   murvello_replay_script(text.data(), static_cast<int>(text.size()));
   text.pop_back();
-  try {
-    return platform::ParseKeyScript(text);
-  } catch (const platform::KeyScriptError& error) {
-    std::fprintf(stderr, "murvello: key script ignored: %s\n", error.what());
-    return {};
-  }
+  std::string error;
+  auto script = platform::ParseKeyScript(text, error);
+  if (!script) std::fprintf(stderr, "murvello: key script ignored: %s\n", error.c_str());
+  return script ? std::move(*script) : platform::KeyScript{};
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-using platform::KeyScriptError;
 using platform::ParseKeyScript;
 using platform::ScriptedKey;
 
@@ -22,13 +21,15 @@ struct GoodScript {
 class GoodScriptTest : public ::testing::TestWithParam<GoodScript> {};
 
 TEST_P(GoodScriptTest, GivesTheEventsInFrameOrder) {
-  const auto script = ParseKeyScript(GetParam().text);
+  std::string error;
+  const auto script = ParseKeyScript(GetParam().text, error);
+  ASSERT_TRUE(script.has_value()) << error;
   const auto& expected = GetParam().events;
-  ASSERT_EQ(script.events.size(), expected.size());
+  ASSERT_EQ(script->events.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(script.events[i].frame, expected[i].frame) << i;
-    EXPECT_EQ(script.events[i].code, expected[i].code) << i;
-    EXPECT_EQ(script.events[i].down, expected[i].down) << i;
+    EXPECT_EQ(script->events[i].frame, expected[i].frame) << i;
+    EXPECT_EQ(script->events[i].code, expected[i].code) << i;
+    EXPECT_EQ(script->events[i].down, expected[i].down) << i;
   }
 }
 
@@ -57,12 +58,9 @@ struct BadScript {
 class BadScriptTest : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadScriptTest, NamesTheLineAndTheFault) {
-  try {
-    ParseKeyScript(GetParam().text);
-    FAIL() << "accepted";
-  } catch (const KeyScriptError& error) {
-    EXPECT_EQ(std::string(error.what()), GetParam().message);
-  }
+  std::string error;
+  EXPECT_FALSE(ParseKeyScript(GetParam().text, error).has_value());
+  EXPECT_EQ(error, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 class KeyScriptReplayTest : public HeadlessTest {};
 
 TEST_F(KeyScriptReplayTest, SetsOnlyTheKeysOfThatFrame) {
-  const auto script = ParseKeyScript("2 enter down\n2 up down\n4 enter up\n");
+  std::string error;
+  const auto script = *ParseKeyScript("2 enter down\n2 up down\n4 enter up\n", error);
   unsigned char keys[256];
   const auto down = [&](int frame, int code) {
     platform::ApplyKeyScript(script, frame);

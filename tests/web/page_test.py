@@ -29,8 +29,8 @@ import zlib
 SKIP = 77
 SEED = 5
 SCRIPT = 'chase.keys'
-# The title, the setup screen with its texts, and the chase of chase.keys.
-SHOTS = {'title': 10, 'setup': 38, 'chase': 1100}
+# The title, the setup screen with its texts, the countdown and the chase of chase.keys.
+SHOTS = {'title': 10, 'setup': 38, 'countdown': 900, 'chase': 1100}
 STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
@@ -86,6 +86,17 @@ def read_png_rgb(path):
         out[y * stride:(y + 1) * stride] = row
         previous = row
     return bytes(out)
+
+
+def write_png_rgb(path, rgb):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    stride = WIDTH * 3
+    raw = b''.join(b'\0' + rgb[y * stride:(y + 1) * stride] for y in range(HEIGHT))
+    header = struct.pack('>IIBBBBB', WIDTH, HEIGHT, 8, 2, 0, 0, 0)
+    with open(path, 'wb') as out:
+        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw))
+                  + chunk(b'IEND', b''))
 
 
 def canvas_rgb(rgba_base64):
@@ -162,11 +173,18 @@ def check_replay(browser, base, frames, lab_sounds):
     stats = browser.execute_script('return murvelloStats;')
     failures = []
     for name, frame in SHOTS.items():
+        if str(frame) not in stats['shots']:
+            failures.append(f'the page never showed frame {frame}')
+            continue
         page = canvas_rgb(stats['shots'][str(frame)])
         differing = differing_pixels(page, frames[name])
         print(f'{name} (frame {frame}): {differing} of {WIDTH * HEIGHT} pixels differ')
         if differing:
-            failures.append(f'{name} frame {frame} differs from the desktop in {differing} pixels')
+            # Both pictures stay in the working directory for a look.
+            write_png_rgb(f'page-{name}.png', page)
+            write_png_rgb(f'desktop-{name}.png', frames[name])
+            failures.append(f'{name} frame {frame} differs from the desktop in {differing} pixels '
+                            f'(see page-{name}.png and desktop-{name}.png in {os.getcwd()})')
     if stats['soundLog'] != lab_sounds:
         failures.append(f'sound log differs:\npage:\n{stats["soundLog"]}\ndesktop:\n{lab_sounds}')
     else:
@@ -188,7 +206,8 @@ def check_real_keys(browser, base, frames):
     failures = []
     if title != frames['title']:
         failures.append('the page does not show the title screen')
-    ActionChains(browser).key_down(Keys.ENTER).pause(KEY_HOLD_S).key_up(Keys.ENTER).perform()
+    # RETURN is the main block's Enter; ENTER arrives as the keypad's, which the game does not take.
+    ActionChains(browser).key_down(Keys.RETURN).pause(KEY_HOLD_S).key_up(Keys.RETURN).perform()
     heading_bytes = HEADING_ROWS * WIDTH * 3
     expected = frames['setup'][:heading_bytes]
     deadline = time.monotonic() + LOAD_LIMIT_S

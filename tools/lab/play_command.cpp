@@ -38,11 +38,11 @@ platform::KeyScript ReadScript(const Options& options) {
   const std::string path(options.Value("--script"));
   const auto bytes = platform::ReadFileBytes(path.c_str());
   if (!bytes) throw UsageError("cannot read the key script " + path);
-  try {
-    return platform::ParseKeyScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  } catch (const platform::KeyScriptError& error) {
-    throw UsageError(path + ": " + error.what());
-  }
+  std::string error;
+  auto script = platform::ParseKeyScript(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+  if (!script) throw UsageError(path + ": " + error);
+  return std::move(*script);
 }
 
 int Run(std::span<const std::string_view> args) {
