@@ -11,16 +11,23 @@ WEB_PORT   ?= 8000
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build run test test-asan bench fuzz install uninstall screenshots web serve-web clean
+.PHONY: all deps build configure run test test-asan bench fuzz install uninstall screenshots web web-only serve-web clean
 
 all: build
 
+# Each target installs only what its purpose needs (scripts/install-deps):
+# playing needs no test tool.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps play
 
-$(BUILD)/CMakeCache.txt:
+# Configured again whenever asked, so that tools installed since (GoogleTest,
+# Google Benchmark) are found and their targets join the build.
+configure:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
 	  -DMURVELLO_WEB_BUILD=$(abspath $(WEB_BUILD)) $(CMAKE_FLAGS)
+
+$(BUILD)/CMakeCache.txt:
+	$(MAKE) configure
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,30 +35,41 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./murvello
 
-# The web page's test runs where emscripten can build the page.
-test: build
-	@if command -v emcc >/dev/null 2>&1; then $(MAKE) web; \
-	else echo "make test: emscripten is not installed, so the web page is not built and its test is skipped"; fi
+# The web page is built too, for its test in headless Chromium.
+test:
+	@scripts/install-deps play test web
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS)
+	$(MAKE) web-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
 # Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
-bench: build
+bench:
+	@scripts/install-deps play bench
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS)
 	scripts/measure-all $(BUILD)
 
 # Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
-fuzz: build
+fuzz:
+	@scripts/install-deps play fuzz
+	$(MAKE) build
 	fuzz/fuzz.sh $(FUZZ_BUILD) $(BUILD)/data $(FUZZ_SECONDS)
 
 # Unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan:
+	@scripts/install-deps play test
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMURVELLO_SANITIZE=ON -DMURVELLO_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
-# Installs into PREFIX (default /usr/local): build first as yourself, then
-# `sudo make install` where PREFIX needs it.
-install: build
+# Installs into PREFIX (default /usr/local) what `make build` made: builds
+# nothing and installs no package, so `sudo make install` runs no compiler
+# and no apt as root.
+install:
+	@if [ ! -x $(BUILD)/murvello ] || [ ! -f $(BUILD)/cmake_install.cmake ]; then \
+	  echo "make install: nothing built in $(BUILD)/ yet; run 'make build' first (as yourself)" >&2; exit 1; fi
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Removes what the last `make install` from $(BUILD) put in place.
@@ -63,8 +81,13 @@ screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
 # The game as one web page: index.html, murvello.js, murvello.wasm and data/
-# in $(WEB_BUILD). The desktop build makes the data and the glyph atlas.
-web: build
+# in WEB_BUILD. The desktop build makes the data and the glyph atlas.
+web:
+	@scripts/install-deps play web
+	$(MAKE) build
+	$(MAKE) web-only
+
+web-only:
 	cmake --build $(BUILD) -j $(JOBS) -t murvello_web_data
 	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
 	cmake --build $(WEB_BUILD) -j $(JOBS)

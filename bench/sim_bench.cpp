@@ -7,7 +7,6 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/game_state.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"

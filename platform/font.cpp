@@ -115,9 +115,11 @@ FontMetrics CurrentFontMetrics() {
   return {open != nullptr ? open->ascent : 0};
 }
 
+// Looks the font up at once: the game sets its text size at start-up, and a
+// missing font is said then rather than at the first text.
 void SetFontSize(int pixels) {
   fontSize = pixels;
-  if (font) ApplySize(*font);
+  if (OpenFont* open = Font()) ApplySize(*open);
 }
 
 void CloseFont() {

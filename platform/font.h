@@ -26,6 +26,7 @@ const Glyph* FindGlyph(char32_t code);
 // Ascent at the current size; 0 without a font.
 FontMetrics CurrentFontMetrics();
 
+// Also looks the font up, saying on stderr when there is none.
 void SetFontSize(int pixels);
 // Drops the font; the next text looks it up again.
 void CloseFont();

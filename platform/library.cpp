@@ -39,8 +39,17 @@ int SetWindowTitle(const char* text) {
 // No log file is ever written.
 int SetLogOutput(int /*flag*/) { return 0; }
 
-// Only windowed mode exists.
-int ChangeWindowMode(int flag) { return flag == 1 ? 0 : -1; }
+int ChangeWindowMode(int flag) {
+  if (flag != 0 && flag != 1) return -1;
+  platform::SetFullscreenMode(flag == 0);
+  return 0;
+}
+
+int SetWindowIcon(const char* path) {
+  if (path == nullptr) return -1;
+  platform::SetWindowIconPath(path);
+  return 0;
+}
 
 int SetDrawTarget(int target) { return target == BackBuffer ? 0 : -1; }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/alsa_quiet.h"
 #include "platform/platform.h"
 #include "platform/sdl_handles.h"
 
@@ -103,10 +105,11 @@ Clip* FindClip(int handle) {
 }  // namespace
 
 void OpenAudioOutput() {
+  QuietAlsaErrors();
   try {
     output.emplace();
-  } catch (const std::runtime_error&) {
-    // No sound device: the game runs silent.
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "murvello: no sound device (%s); the game runs silent\n", error.what());
   }
 }
 

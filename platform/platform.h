@@ -31,7 +31,13 @@ using Color = std::uint32_t;
 int SetWindowTitle(const char* text);
 int SetLogOutput(int flag);
 int SetImageFilter(int mode);
+// 1: a 640 × 480 window; 0: borderless on the whole screen of the window's
+// display. F11 and Alt+Enter switch between the two at any time; those keys
+// never reach ReadKeyboard.
 int ChangeWindowMode(int flag);
+// The window's icon, a PNG file; the window opens without one when the file
+// cannot be read. Takes effect when the window opens.
+int SetWindowIcon(const char* path);
 
 // Opens the window (or the headless screen), the sound device, the clock,
 // and seeds RandomUpTo from NowMs. 0, or -1 when the window cannot be opened

@@ -5,6 +5,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "sim/random.h"  // the simulation declares the same RandomUpTo
 
 namespace {
 

@@ -8,9 +8,13 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/file_bytes.h"
+#include "platform/image_png.h"
 #include "platform/key_state.h"
 #include "platform/keyboard.h"
+#include "platform/letterbox.h"
 #include "platform/sdl_handles.h"
+#include "platform/vsync_rate.h"
 
 namespace platform {
 namespace {
@@ -26,14 +30,9 @@ class Presenter {
   virtual void Show(const Frame& frame) = 0;
 };
 
-SDL_Rect Letterbox(int width, int height) {
-  int fitW = width;
-  int fitH = width * ScreenHeight / ScreenWidth;
-  if (fitH > height) {
-    fitH = height;
-    fitW = height * ScreenWidth / ScreenHeight;
-  }
-  return {(width - fitW) / 2, (height - fitH) / 2, fitW, fitH};
+SDL_Rect LetterboxRect(int width, int height) {
+  const PictureArea area = Letterbox(width, height);
+  return {area.x, area.y, area.width, area.height};
 }
 
 // Copies into the window's own surface: far cheaper on the CPU than a
@@ -51,7 +50,7 @@ class SurfacePresenter final : public Presenter {
                                                        SDL_PIXELFORMAT_RGB888));
       if (!source_) return;
     }
-    SDL_Rect area = Letterbox(target->w, target->h);
+    SDL_Rect area = LetterboxRect(target->w, target->h);
     if (area.w != target->w || area.h != target->h) SDL_FillRect(target, nullptr, 0);
     SDL_BlitScaled(source_.get(), nullptr, target, &area);
     SDL_UpdateWindowSurface(window_);
@@ -76,6 +75,7 @@ class VsyncPresenter final : public Presenter {
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     SDL_RenderSetLogicalSize(renderer.get(), ScreenWidth, ScreenHeight);
+    SDL_RenderSetIntegerScale(renderer.get(), SDL_TRUE);
     return std::make_unique<VsyncPresenter>(std::move(renderer), std::move(texture));
   }
 
@@ -97,35 +97,74 @@ bool HasDisplayVariable() {
          std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-// Vsync only where the display reports a real refresh rate: under Xvfb it
-// reads 0 Hz and SDL would fake the wait with a fixed delay.
+// Under Xvfb the rate reads 0 Hz, where SDL would fake the wait with a fixed delay.
 std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window);
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && WaitsForRetrace(mode.refresh_rate)) {
     if (auto presenter = VsyncPresenter::Create(window)) return presenter;
   }
   return std::make_unique<SurfacePresenter>(window);
 }
 
+// SDL falls back to a driver that shows nothing when the display named in
+// the environment cannot be reached: name that display.
+std::string InvisibleDriverError(std::string_view driver) {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* name = std::getenv(variable);
+      if (name == nullptr) continue;
+      if (!names.empty()) names += " nor ";
+      names += "the display \"" + std::string(name) + "\" (" + variable + ")";
+    }
+    if (!names.empty()) return "cannot reach " + names;
+  }
+  return "the \"" + std::string(driver) + "\" video driver shows nothing; a display is needed";
+}
+
+// The window's icon from a PNG file; none when it cannot be read.
+void SetIcon(SDL_Window* window, const char* path) {
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) return;
+  auto image = DecodePng(*bytes);
+  if (!image) return;
+  const SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height,
+                                                              32, image->width * 4, SDL_PIXELFORMAT_ARGB8888));
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+// F11, and Alt with Enter, switch between the window and the whole screen;
+// the screens never see them.
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+  return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 class Window {
  public:
-  explicit Window(const char* title) : video_(SDL_INIT_VIDEO) {
+  Window(const char* title, const std::string& icon, bool full) : video_(SDL_INIT_VIDEO) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     for (const std::string_view invisible : InvisibleDrivers) {
-      if (driver == invisible) {
-        throw std::runtime_error("the \"" + std::string(driver) +
-                                 "\" video driver shows nothing; a display is needed");
-      }
+      if (driver == invisible) throw std::runtime_error(InvisibleDriverError(driver));
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                                    ScreenHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!icon.empty()) SetIcon(window_.get(), icon.c_str());
+    SetFullscreen(full);
     presenter_ = ChoosePresenter(window_.get());
   }
 
   void SetCaption(const char* title) { SDL_SetWindowTitle(window_.get(), title); }
+
+  // Borderless on the window's display; back to the window's size it had.
+  void SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  bool IsFullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
   bool closed() const { return closed_; }
   void Show(const Frame& frame) { presenter_->Show(frame); }
 
@@ -144,8 +183,14 @@ class Window {
         closed_ = true;
         break;
       case SDL_KEYDOWN:
+        if (IsFullscreenToggle(event.key)) {
+          if (event.key.repeat == 0) SetFullscreen(!IsFullscreen());
+          break;
+        }
+        OnKeyEvent(event.key.keysym.scancode, true);
+        break;
       case SDL_KEYUP:
-        OnKeyEvent(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
+        OnKeyEvent(event.key.keysym.scancode, false);
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
@@ -191,13 +236,24 @@ class Window {
 // would wait forever on the dead connection. EndLibrary closes it otherwise.
 std::optional<Window>& window = *new std::optional<Window>;
 
+// Settings made before the window exists.
+std::string iconPath;
+bool startFullscreen = false;
+
 }  // namespace
 
 void OpenWindow(const char* title) {
   if (!HasDisplayVariable()) {
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  window.emplace(title);
+  window.emplace(title, iconPath, startFullscreen);
+}
+
+void SetWindowIconPath(const char* path) { iconPath = path; }
+
+void SetFullscreenMode(bool on) {
+  startFullscreen = on;
+  if (window) window->SetFullscreen(on);
 }
 
 void CloseWindow() { window.reset(); }

@@ -1,9 +1,12 @@
 // Handles of every picture and sound, written once by LoadAssets; -1 = none.
 #pragma once
 
-constexpr int ScreenImageCount = 5;
-constexpr int CrashSoundCount = 4;
-constexpr int CueSoundCount = 3;
+#include <iterator>
+
+#include "present/asset_files.h"
+#include "sim/capture.h"
+
+static_assert(std::size(CrashSoundFiles) == CrashSoundCount, "one crash sound file for each the capture can pick");
 
 extern int thiefImage;
 extern int caughtThiefImage;

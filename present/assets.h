@@ -1,19 +1,15 @@
-// The asset catalogue: every picture and sound of the game, and the one call
-// that loads them all and sets the text style.
+// The asset catalogue: every picture and sound of the game with the handle it
+// loads into, and the one call that loads them all and sets the text style.
 #pragma once
 
-enum class AssetKind { Image, Sound };
+#include "present/asset_files.h"
 
 struct AssetEntry {
-  const char* path;  // relative to the working directory
-  AssetKind kind;
+  AssetFile file;
   int* handle;
 };
 
-constexpr int AssetCount = 16;
-
-// In loading order: the agents' sprites, the screen pictures, the music, the
-// crash sounds, the cue sounds. The only place that names the asset files.
+// In loading order, the order of assetFiles.
 extern const AssetEntry assetCatalogue[AssetCount];
 
 // Call once, after StartLibrary and SetColorKey: loads every entry into its

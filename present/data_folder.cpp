@@ -1,5 +1,6 @@
 #include "present/data_folder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <system_error>
@@ -19,7 +20,7 @@ constexpr char InstalledRootFromProgram[] = MURVELLO_DATA_ROOT_FROM_BINDIR;
 bool HoldsGameData(const fs::path& root) {
   std::error_code error;
   for (const AssetEntry& entry : assetCatalogue) {
-    if (fs::is_regular_file(root / entry.path, error)) return true;
+    if (fs::is_regular_file(root / entry.file.path, error)) return true;
   }
   return false;
 }
@@ -32,17 +33,37 @@ fs::path ProgramFile() {
 
 }  // namespace
 
-fs::path FindDataRoot(const fs::path& program) {
-  if (HoldsGameData(fs::path()) || !program.is_absolute()) return {};
+std::vector<fs::path> DataRootCandidates(const fs::path& program) {
+  if (!program.is_absolute()) return {fs::path()};
   const fs::path programFolder = program.parent_path();
-  for (const fs::path& root : {programFolder, (programFolder / InstalledRootFromProgram).lexically_normal()}) {
+  return {fs::path(), programFolder, (programFolder / InstalledRootFromProgram).lexically_normal()};
+}
+
+fs::path FindDataRoot(const fs::path& program) {
+  for (const fs::path& root : DataRootCandidates(program)) {
     if (HoldsGameData(root)) return root;
   }
   return {};
 }
 
-const char* DataFilePath(const char* cataloguePath) {
+std::vector<fs::path> SearchedDataFolders() {
+  std::vector<fs::path> folders;
+  std::error_code error;
+  for (const fs::path& root : DataRootCandidates(ProgramFile())) {
+    const fs::path folder = ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
+    // Started from its own folder, the program looks there only once.
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  return folders;
+}
+
+const fs::path& DataRoot() {
   static const fs::path root = FindDataRoot(ProgramFile());
+  return root;
+}
+
+const char* DataFilePath(const char* cataloguePath) {
+  const fs::path& root = DataRoot();
   static char joined[PATH_MAX];
   if (root.empty()) return cataloguePath;
   const int length = std::snprintf(joined, sizeof joined, "%s/%s", root.c_str(), cataloguePath);

@@ -4,8 +4,11 @@
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "shell/chase_time.h"
+#include "shell/keys.h"
 #include "shell/screens.h"
+#include "sim/capture.h"
 #include "sim/chase_frame.h"
+#include "sim/chase_state.h"
 
 namespace {
 
@@ -14,6 +17,13 @@ constexpr std::int32_t GoBeepFrame = 180;
 constexpr std::int32_t FadeStart = 150;
 constexpr std::int32_t ChaseEnd = 300;
 constexpr std::int32_t AlphaStep = 2;
+
+// One crash sound for each capture of this frame, in the order made.
+void PlayCrashSounds() {
+  for (int k = 0; k < latestCaptureCount; ++k) {
+    StartSound(crashSounds[latestCaptures[k].crashSound], PlayBack, 1);
+  }
+}
 
 void DrawCountdown(std::int32_t f) {
   if (f >= CountdownEndFrame) return;
@@ -44,11 +54,23 @@ bool ShowResult(std::int32_t f) {
   return f - allCaughtFrame >= ChaseEnd;
 }
 
+// The chase ends with the music stopped and the frame counter back at 0,
+// as when the last thief has been caught; the counts stay for the next one.
+Screen LeaveChase() {
+  StopSound(musicSound);
+  chaseFrame = 0;
+  return Screen::Title;
+}
+
 }  // namespace
 
+// Esc leaves at once: with a thief faster than every officer a chase may
+// never end by itself.
 Screen StepChase() {
+  if (keyFrames[KeyEscape] == 1) return LeaveChase();
   const std::int32_t f = chaseFrame;
   const std::int32_t n = StepChaseSimulation();
+  PlayCrashSounds();
   DrawField();
   DrawCountdown(f);
   if (f == CountdownEndFrame) {
@@ -59,7 +81,5 @@ Screen StepChase() {
     return Screen::Chase;
   }
   if (!ShowResult(f)) return Screen::Chase;
-  StopSound(musicSound);
-  chaseFrame = 0;
-  return Screen::Title;
+  return LeaveChase();
 }

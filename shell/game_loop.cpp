@@ -2,11 +2,15 @@
 
 #include "platform/platform.h"
 #include "present/assets.h"
+#include "present/data_folder.h"
 #include "shell/frame_clock.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 
 namespace {
+
+// Beside the catalogue's files, not one of them: the window opens without it.
+constexpr char WindowIconFile[] = "data/icon.png";
 
 Screen StepScreen(Screen current) {
   switch (current) {
@@ -19,11 +23,12 @@ Screen StepScreen(Screen current) {
 
 }  // namespace
 
-int StartUp() {
+int StartUp(bool fullscreen) {
   SetWindowTitle("Murvello");
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
-  ChangeWindowMode(1);
+  ChangeWindowMode(fullscreen ? 0 : 1);
+  SetWindowIcon(DataFilePath(WindowIconFile));
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);
@@ -35,6 +40,7 @@ int StartUp() {
 bool RunFrame() {
   if (PumpMessages() != 0) return false;
   if (ClearTarget() != 0) return false;
+  if (screen == Screen::Title && TitleQuits()) return false;
   Screen next = StepScreen(screen);
   while (next != screen) {
     screen = next;

@@ -2,7 +2,5 @@
 
 Screen screen = Screen::Title;
 std::int32_t cursorRow = 0;
-std::int32_t chaseFrame = 0;
-std::int32_t allCaughtFrame = 0;
 std::int32_t bannerAlpha = 0;
 std::int32_t blackoutAlpha = 0;

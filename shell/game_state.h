@@ -1,4 +1,5 @@
-// Program-wide state shared by the screens.
+// Program-wide state shared by the screens (the chase's frame counters
+// belong to the chase state of sim/chase_state.h).
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,5 @@ enum class Screen { Title, Setup, Chase };
 
 extern Screen screen;
 extern std::int32_t cursorRow;
-extern std::int32_t chaseFrame;
-extern std::int32_t allCaughtFrame;
 extern std::int32_t bannerAlpha;
 extern std::int32_t blackoutAlpha;

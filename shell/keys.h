@@ -4,6 +4,7 @@
 #include <cstdint>
 
 constexpr int KeyCodeCount = 256;
+constexpr int KeyEscape = 0x01;
 constexpr int KeyEnter = 0x1C;
 constexpr int KeyUp = 0xC8;
 constexpr int KeyDown = 0xD0;

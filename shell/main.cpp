@@ -1,16 +1,48 @@
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
+#include "present/asset_report.h"
+#include "shell/command_line.h"
 #include "shell/game_loop.h"
 
-int main() {
-  if (StartUp() != 0) {
+namespace {
+
+constexpr int ExitCannotRun = 1;
+constexpr int ExitUsage = 2;
+
+int Play(bool fullscreen) {
+  if (StartUp(fullscreen) != 0) {
     std::fprintf(stderr, "murvello: cannot open the game window: %s\n", PlatformError());
     EndLibrary();
-    return 1;
+    return ExitCannotRun;
   }
+  ReportFailedAssets(stderr, "murvello");
   while (RunFrame()) {
   }
   EndLibrary();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const Launch launch = ReadCommandLine(args);
+  switch (launch.action) {
+    case LaunchAction::ShowHelp:
+      PrintHelp();
+      return 0;
+    case LaunchAction::ShowVersion:
+      PrintVersion();
+      return 0;
+    case LaunchAction::Refuse:
+      std::fprintf(stderr, "murvello: unknown option '%.*s' (murvello --help lists the options)\n",
+                   static_cast<int>(launch.refused.size()), launch.refused.data());
+      return ExitUsage;
+    case LaunchAction::Play:
+      break;
+  }
+  return Play(launch.fullscreen);
 }

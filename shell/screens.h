@@ -7,3 +7,8 @@
 Screen StepTitle();
 Screen StepSetup();
 Screen StepChase();
+
+// Esc on the title ends the program. The frame loop asks only when the frame
+// began on the title, so the Esc that left a chase or the setup screen for
+// the title does not end the program too.
+bool TitleQuits();

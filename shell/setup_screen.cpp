@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "present/asset_handles.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 #include "sim/chase_state.h"
@@ -56,6 +57,11 @@ void ChangeCount(int delta) {
 
 Screen StepSetup() {
   DrawSetup();
+  // The cursor goes back to its first row, as every visit starts there.
+  if (keyFrames[KeyEscape] == 1) {
+    cursorRow = 0;
+    return Screen::Title;
+  }
   if (KeyFires(keyFrames[KeyUp])) {
     cursorRow = (cursorRow + RowCount - 1) % RowCount;
     Click();
@@ -68,6 +74,8 @@ Screen StepSetup() {
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
   if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
     PlaceAgents();
+    bannerAlpha = 0;
+    blackoutAlpha = 0;
     cursorRow = 0;
     return Screen::Chase;
   }

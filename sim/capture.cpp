@@ -1,8 +1,7 @@
 #include "sim/capture.h"
 
-#include "platform/platform.h"
-#include "present/asset_handles.h"
 #include "sim/distance.h"
+#include "sim/random.h"
 
 namespace {
 
@@ -32,8 +31,6 @@ void ResolveCaptures() {
     thieves[t].motion.vy = 0;
     thieves[t].caught = 1;
     Release(t);
-    const std::int32_t sound = RandomUpTo(CrashSoundCount - 1);
-    StartSound(crashSounds[sound], PlayBack, 1);
-    latestCaptures[latestCaptureCount++] = {j, t, sound};
+    latestCaptures[latestCaptureCount++] = {j, t, RandomUpTo(CrashSoundCount - 1)};
   }
 }

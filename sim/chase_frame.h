@@ -8,7 +8,8 @@
 constexpr std::int32_t OfficersStartFrame = 210;
 
 // At chaseFrame: the thieves' step, then from OfficersStartFrame the
-// officers' step and the captures. Records chaseFrame in allCaughtFrame the
+// officers' step and the captures, whose record (latestCaptures) is empty
+// in a frame without them. Records chaseFrame in allCaughtFrame the
 // first time no thief is left free. Returns the number of free thieves.
 // Does not advance chaseFrame: the frame's end does.
 std::int32_t StepChaseSimulation();

@@ -9,3 +9,5 @@ ThiefRecord thieves[AgentCapacity];
 OfficerRecord officers[AgentCapacity];
 std::int32_t thiefCount = StartThiefCount;
 std::int32_t officerCount = StartOfficerCount;
+std::int32_t chaseFrame = 0;
+std::int32_t allCaughtFrame = 0;

@@ -1,4 +1,5 @@
-// The state of a chase: every thief and officer, and how many take part.
+// The state of a chase: every thief and officer, how many take part, and
+// the chase's frame counters.
 #pragma once
 
 #include <cstdint>
@@ -30,3 +31,9 @@ extern ThiefRecord thieves[AgentCapacity];
 extern OfficerRecord officers[AgentCapacity];
 extern std::int32_t thiefCount;
 extern std::int32_t officerCount;
+
+// The chase's clock: the frame number within the chase (0 in its first frame,
+// advanced by the frame's end), and the frame in which no thief was left
+// free (0 = not yet).
+extern std::int32_t chaseFrame;
+extern std::int32_t allCaughtFrame;

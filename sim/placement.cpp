@@ -1,9 +1,8 @@
 #include "sim/placement.h"
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
 #include "sim/angles.h"
 #include "sim/chase_state.h"
+#include "sim/random.h"
 
 namespace {
 
@@ -41,8 +40,6 @@ Motion PlacedMotion(int left, int spreadX, int top, int spreadY) {
 void PlaceAgents() {
   chaseFrame = 0;
   allCaughtFrame = 0;
-  bannerAlpha = 0;
-  blackoutAlpha = 0;
   for (int i = 0; i < thiefCount; ++i) {
     thieves[i].caught = 0;
     thieves[i].motion = PlacedMotion(ThiefLeft, ThiefSpreadX, ThiefTop, ThiefSpreadY);

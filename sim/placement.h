@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Resets the chase's frame counters and gives every thief and officer in
+// Sets the chase's frame counters to 0 and gives every thief and officer in
 // play a fresh random record: 4 draws per agent, thieves first.
 void PlaceAgents();
 

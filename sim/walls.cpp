@@ -1,8 +1,8 @@
 #include "sim/walls.h"
 
-#include "platform/platform.h"
 #include "sim/angles.h"
 #include "sim/direction.h"
+#include "sim/random.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
+#include "present/asset_report.h"
 #include "shell/game_loop.h"
 
 // clang-format off
@@ -17,7 +18,7 @@ EM_JS(int, murvello_replay_seed, (), { return Module.murvelloReplay.seed; });
 EM_JS(int, murvello_replay_stop, (), { return Module.murvelloReplay.stop; });
 EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
 EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
-EM_JS(void, murvello_replay_done, (const char* soundLog), { Module.murvelloReplayDone(soundLog); });
+EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
 // clang-format on
 
 namespace {
@@ -45,6 +46,7 @@ int main() {
     std::fprintf(stderr, "murvello: cannot start: %s\n", PlatformError());
     return 1;
   }
+  ReportFailedAssets(stderr, "murvello");
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
@@ -52,7 +54,7 @@ int main() {
     if (!RunFrame()) break;
   }
   WriteSoundLog(SoundLogPath);
-  murvello_replay_done(SoundLogPath);
+  murvello_game_ended(SoundLogPath);
   EndLibrary();
   return 0;
 }

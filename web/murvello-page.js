@@ -9,7 +9,7 @@
   const AudioBlock = 1024;
   // DirectInput codes of the keys the game knows, by KeyboardEvent.code.
   const KeyCodes = {
-    Enter: 0x1C, NumpadEnter: 0x9C, Escape: 0x01, F11: 0x57,
+    Enter: 0x1C, NumpadEnter: 0x9C, Escape: 0x01,
     ArrowUp: 0xC8, ArrowDown: 0xD0, ArrowLeft: 0xCB, ArrowRight: 0xCD,
   };
   const NoValue = -1;
@@ -33,6 +33,7 @@
   let focused = document.hasFocus();
   let audio = null;
   let audioWanted = false;
+  let fullscreenWanted = false;
 
   function fitCanvas() {
     const box = stage.getBoundingClientRect();
@@ -53,10 +54,12 @@
     return btoa(text);
   }
 
-  function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else stage.requestFullscreen().catch(() => {});
+  function setFullscreen(on) {
+    if (on && !document.fullscreenElement) stage.requestFullscreen().catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen();
   }
+
+  function toggleFullscreen() { setFullscreen(!document.fullscreenElement); }
 
   function startAudio() {
     if (audio || !audioWanted || !window.AudioContext) return;
@@ -74,12 +77,21 @@
   }
 
   function onKey(event, down) {
+    // Browsers start sound and full screen only in a user's gesture.
+    if (down) {
+      startAudio();
+      if (fullscreenWanted) setFullscreen(true);
+      fullscreenWanted = false;
+    }
+    // F11 and Alt+Enter switch full screen, as on the desktop; the game never sees them.
+    if (event.code === 'F11' || (event.altKey && event.code === 'Enter')) {
+      event.preventDefault();
+      if (down && !event.repeat) toggleFullscreen();
+      return;
+    }
     const code = KeyCodes[event.code];
     if (code === undefined) return;
     event.preventDefault();
-    if (down && event.code === 'F11' && !event.repeat) toggleFullscreen();
-    // Browsers start sound only after a user's gesture.
-    if (down) startAudio();
     if (Module._murvello_key) Module._murvello_key(code, down ? 1 : 0);
   }
 
@@ -164,14 +176,19 @@
     },
     murvelloPageActive() { return focused && !document.hidden; },
     murvelloStartAudio() { audioWanted = true; },
+    murvelloRequestFullscreen(on) {
+      fullscreenWanted = on;
+      if (!on) setFullscreen(false);
+    },
     murvelloStopAudio() {
       if (audio) audio.close();
       audio = null;
       audioWanted = false;
     },
-    murvelloReplayDone(path) {
+    murvelloGameEnded(path) {
       stats.soundLog = Module.FS.readFile(Module.UTF8ToString(path), { encoding: 'utf8' });
       stats.done = true;
+      if (!params.has('stop')) status.textContent = 'The game has ended: reload the page to play again.';
     },
     printErr(text) { console.error(text); },
   };

@@ -10,6 +10,7 @@ EM_JS(void, murvello_put_canvas, (const std::uint32_t* rgba, int bytes), {
 });
 EM_JS(int, murvello_page_active, (), { return Module.murvelloPageActive() ? 1 : 0; });
 EM_JS(void, murvello_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, murvello_request_fullscreen, (int on), { Module.murvelloRequestFullscreen(on != 0); });
 EM_JS(void, murvello_start_audio, (), { Module.murvelloStartAudio(); });
 EM_JS(void, murvello_stop_audio, (), { Module.murvelloStopAudio(); });
 // clang-format on
@@ -21,6 +22,7 @@ void PutCanvasPixels(const std::uint32_t* rgba) {
 }
 bool PageIsActive() { return murvello_page_active() != 0; }
 void SetPageTitle(const char* title) { murvello_set_title(title); }
+void RequestPageFullscreen(bool on) { murvello_request_fullscreen(on ? 1 : 0); }
 void StartPageAudio() { murvello_start_audio(); }
 void StopPageAudio() { murvello_stop_audio(); }
 

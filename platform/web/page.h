@@ -11,6 +11,9 @@ void PutCanvasPixels(const std::uint32_t* rgba);
 // True while the page is visible and has the focus.
 bool PageIsActive();
 void SetPageTitle(const char* title);
+// Browsers grant full screen only during a user's gesture: asked for at
+// start-up, it comes with the first key press.
+void RequestPageFullscreen(bool on);
 // The page's audio output pulls samples from then on (once the browser allows
 // it: after the first key press).
 void StartPageAudio();

@@ -24,6 +24,11 @@ void CloseWindow() {}
 
 void SetWindowCaption(const char* title) { SetPageTitle(title); }
 
+// The page's icon is its own.
+void SetWindowIconPath(const char* /*path*/) {}
+
+void SetFullscreenMode(bool on) { RequestPageFullscreen(on); }
+
 void HandleWindowEvents() {
   while (!PageIsActive()) emscripten_sleep(InactiveWaitMs);
 }

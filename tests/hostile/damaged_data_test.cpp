@@ -46,7 +46,7 @@ class DamagedDataTest : public ::testing::TestWithParam<DamagedData> {
     fs::create_directories(folder_);
     if (c.damage != Damage::NoFolder) {
       fs::copy(fs::path(MURVELLO_BUILD_DIR) / "data", folder_ / "data");
-      const fs::path damaged = folder_ / assetCatalogue[c.entry].path;
+      const fs::path damaged = folder_ / assetCatalogue[c.entry].file.path;
       if (c.damage == Damage::Missing) fs::remove(damaged);
       if (c.damage == Damage::Truncated) fs::resize_file(damaged, fs::file_size(damaged) / 2);
     }
@@ -87,9 +87,9 @@ TEST_P(DamagedDataTest, LoadsTheRestAndRunsAChase) {
     const bool damaged = c.damage == Damage::NoFolder || i == c.entry;
     const int handle = *assetCatalogue[i].handle;
     if (!damaged || c.loadsAnyway) {
-      EXPECT_GE(handle, 0) << assetCatalogue[i].path;
+      EXPECT_GE(handle, 0) << assetCatalogue[i].file.path;
     } else {
-      EXPECT_EQ(handle, -1) << assetCatalogue[i].path;
+      EXPECT_EQ(handle, -1) << assetCatalogue[i].file.path;
     }
   }
   StartChase();

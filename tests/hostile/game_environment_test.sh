@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The built game in a hostile environment, from outside:
 #   no-display          no DISPLAY or WAYLAND_DISPLAY: a clear line on stderr and exit 1
-#   no-audio            no usable sound device: runs a chase silently
+#   unreachable-display DISPLAY names a display with no server: the message
+#                       names it, exit 1
+#   empty-folder        started from an empty folder with no data anywhere:
+#                       says which files are missing and where it looked, runs on
+#   no-audio            no usable sound device: one line says so, none of the
+#                       sound library's own, and a chase runs silently
 #   no-font             fontconfig finds no font: says so once and runs without text
 #   close-title|close-setup|close-chase
 #                       a close request on that screen: exit 0 at the next frame
 #   display-lost        the X server goes away under a chase: the game ends
 #                       (it once spun forever tearing down its window)
 # Usage: game_environment_test.sh MODE GAME_DIR XTOOL OUT_DIR
-# Inside an X server, except no-display and display-lost (which starts its own).
+# Inside an X server, except no-display, unreachable-display and display-lost
+# (which starts its own).
 set -uo pipefail
 MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
 . "$(dirname "$0")/../window/lib.sh"
@@ -52,18 +58,49 @@ case $MODE in
     [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "exit code $code without a display"
     grep -q '^murvello: cannot open the game window' "$log" || fail "no clear error line: $(cat "$log")"
     ;;
+  unreachable-display)
+    # A display number far above those that xvfb-run -a hands out.
+    for n in $(seq 599 699); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+    code=0
+    (cd "$GAME_DIR" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$n" timeout 10 ./murvello) 2>"$log" ||
+      code=$?
+    [ "$code" -eq 1 ] || fail "exit code $code with DISPLAY=:$n unreachable"
+    grep -q "^murvello: cannot open the game window: .*\":$n\"" "$log" ||
+      fail "the message does not name :$n: $(cat "$log")"
+    ;;
+  empty-folder)
+    # The program alone in a folder: no data beside it, none installed near it.
+    empty=$OUT/empty-folder
+    rm -rf "$empty" && mkdir -p "$empty"
+    cp "$GAME_DIR/murvello" "$empty/"
+    GAME_DIR=$empty
+    start_game 2>"$log"
+    wait_until 10 "nothing said about the data" grep -q '^murvello:   data/pit.wav' "$log"
+    grep -q "^murvello: no data folder with the game's files in $empty/data" "$log" ||
+      fail "no summary naming the folders looked in: $(cat "$log")"
+    [ "$(grep -c '^murvello:   data/.*: missing$' "$log")" -eq 16 ] ||
+      fail "not every one of the 16 files is named missing: $(cat "$log")"
+    close_game
+    ;;
   no-audio)
-    export SDL_AUDIODRIVER=none
+    # ALSA with an empty configuration fails on every machine, sound card or not.
+    : >"$OUT/empty-alsa.conf"
+    export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$OUT/empty-alsa.conf
     start_game 2>"$log"
     to_chase
     sleep 2
     expect_running
+    [ "$(grep -c '^murvello: no sound device .*the game runs silent$' "$log")" -eq 1 ] ||
+      fail "the silent start is not said in one line: $(cat "$log")"
+    ! grep -q 'ALSA lib' "$log" || fail "the sound library's own messages reach stderr: $(cat "$log")"
     close_quickly
     ;;
   no-font)
     echo '<fontconfig></fontconfig>' >"$OUT/empty-fonts.conf"
     export FONTCONFIG_FILE=$OUT/empty-fonts.conf
     start_game 2>"$log"
+    # Said at start-up, on the title, which draws no text.
+    wait_until 10 "the missing font is not said at start-up" grep -q 'no usable font' "$log"
     to_setup
     [ "$(count 0 0 640 480 FFFFFF)" -eq 0 ] || fail "text drawn although no font was found"
     to_chase

@@ -48,7 +48,7 @@ void Touch(const fs::path& file) {
 // Makes root/data as the layout asks: with the catalogue's last file (any one
 // counts), or with a file of someone else's.
 void MakeDataFolder(const fs::path& root, DataFolder kind) {
-  if (kind == DataFolder::GameFiles) Touch(root / assetCatalogue[AssetCount - 1].path);
+  if (kind == DataFolder::GameFiles) Touch(root / assetCatalogue[AssetCount - 1].file.path);
   if (kind == DataFolder::OtherFiles) Touch(root / "data" / "notes.txt");
 }
 

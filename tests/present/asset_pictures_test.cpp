@@ -74,7 +74,7 @@ std::ostream& operator<<(std::ostream& out, const Agent& agent) { return out << 
 class SpriteFile : public ::testing::TestWithParam<Agent> {};
 
 TEST_P(SpriteFile, IsKeyedFigureOnExactKeyColour) {
-  const char* path = EntryOf(GetParam().handle).path;
+  const char* path = EntryOf(GetParam().handle).file.path;
   const Picture sprite = ReadPicture(path);
   EXPECT_FALSE(sprite.hasAlpha) << path << ": transparency comes from the key colour alone";
   int key = 0;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Agents, SpriteFile,
 class CountdownFile : public ::testing::TestWithParam<int> {};
 
 TEST_P(CountdownFile, HasSmoothAlphaAndNoKeyColour) {
-  const char* path = EntryOf(&screenImages[GetParam()]).path;
+  const char* path = EntryOf(&screenImages[GetParam()]).file.path;
   const Picture figure = ReadPicture(path);
   ASSERT_TRUE(figure.hasAlpha) << path;
   int clear = 0, solid = 0, edge = 0;
@@ -116,7 +116,7 @@ TEST_P(CountdownFile, HasSmoothAlphaAndNoKeyColour) {
 INSTANTIATE_TEST_SUITE_P(Figures, CountdownFile, ::testing::Range(0, 4));
 
 TEST(TitleFile, IsOpaqueAndShowsTheField) {
-  const char* path = EntryOf(&screenImages[4]).path;
+  const char* path = EntryOf(&screenImages[4]).file.path;
   const Picture title = ReadPicture(path);
   EXPECT_FALSE(title.hasAlpha) << path;
   const Pixel& corner = title.at(0, title.height - 1);

@@ -58,13 +58,13 @@ const SoundLength SoundLengths[] = {
 
 TEST_F(LoadAssetsTest, EveryCatalogueFileLoads) {
   LoadAssets();
-  for (const AssetEntry& entry : assetCatalogue) EXPECT_NE(*entry.handle, -1) << entry.path;
+  for (const AssetEntry& entry : assetCatalogue) EXPECT_NE(*entry.handle, -1) << entry.file.path;
 }
 
 TEST_F(LoadAssetsTest, ImagesHaveTheirSizes) {
   LoadAssets();
   for (const ImageSize& expected : ImageSizes) {
-    const char* path = EntryOf(expected.handle).path;
+    const char* path = EntryOf(expected.handle).file.path;
     const platform::Sprite* sprite = platform::FindSprite(*expected.handle);
     ASSERT_NE(sprite, nullptr) << path;
     EXPECT_GE(sprite->width, expected.minWidth) << path;
@@ -76,7 +76,7 @@ TEST_F(LoadAssetsTest, ImagesHaveTheirSizes) {
 
 TEST(AssetSounds, DecodeWithTheirFormatAndLength) {
   for (const SoundLength& expected : SoundLengths) {
-    const char* path = EntryOf(expected.handle).path;
+    const char* path = EntryOf(expected.handle).file.path;
     const auto bytes = platform::ReadFileBytes(path);
     ASSERT_TRUE(bytes) << path;
     const auto pcm = expected.format == Format::Vorbis ? platform::DecodeVorbis(*bytes) : platform::DecodeWave(*bytes);
@@ -105,7 +105,7 @@ TEST_F(LoadAssetsTest, WithoutDataFolderEveryHandleIsNone) {
   LoadAssets();
   std::filesystem::current_path(here);
   std::filesystem::remove_all(empty);
-  for (const AssetEntry& entry : assetCatalogue) EXPECT_EQ(*entry.handle, -1) << entry.path;
+  for (const AssetEntry& entry : assetCatalogue) EXPECT_EQ(*entry.handle, -1) << entry.file.path;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(MusicLoop, RenderedLoopIsSeamless) {
 TEST(MusicLoop, EncodedFileKeepsTheRenderedLength) {
   const long rendered = long(assetgen::RenderLoop(assetgen::LoadScore(ScorePath)).size()) / assetgen::MusicChannels;
   long reported = 0;
-  const Channels music = Decode(EntryOf(&musicSound).path, reported);
+  const Channels music = Decode(EntryOf(&musicSound).file.path, reported);
   ASSERT_FALSE(music.samples.empty());
   EXPECT_EQ(reported, rendered);
   EXPECT_EQ(music.frames(), rendered);
@@ -87,7 +87,7 @@ TEST(MusicLoop, EncodedFileKeepsTheRenderedLength) {
 
 TEST(MusicLoop, DecodedFileIsSeamless) {
   long reported = 0;
-  const Channels music = Decode(EntryOf(&musicSound).path, reported);
+  const Channels music = Decode(EntryOf(&musicSound).file.path, reported);
   ASSERT_FALSE(music.samples.empty());
   ExpectSeamless(music, "decoded");
 }

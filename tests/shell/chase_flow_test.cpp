@@ -2,12 +2,16 @@
 // line, through the countdown, the hunt and the result, back to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "present/asset_handles.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
+#include "sim/capture.h"
+#include "sim/chase_frame.h"
 #include "sim/chase_state.h"
+#include "sim/placement.h"
 #include "tests/shell/game_driver.h"
 
 namespace {
@@ -38,6 +42,37 @@ bool OfficersAt(const std::vector<Motion>& where) {
     if (officers[j].motion.x != where[j].x || officers[j].motion.y != where[j].y) return false;
   }
   return true;
+}
+
+struct Crash {
+  int frame;
+  int handle;
+  bool operator==(const Crash&) const = default;
+};
+
+// The crash sounds that the game started, in call order.
+std::vector<Crash> CrashStarts() {
+  std::vector<Crash> starts;
+  for (const SoundEvent& e : SoundEvents()) {
+    const bool crash = std::find(std::begin(crashSounds), std::end(crashSounds), e.handle) != std::end(crashSounds);
+    if (crash && e.action == SoundAction::Start) starts.push_back({e.frame, e.handle});
+  }
+  return starts;
+}
+
+// The same chase replayed by the simulation alone: one crash sound per
+// capture, in the frame of the capture and in the order made.
+std::vector<Crash> ReplayedCrashes(int caughtFrame, int firstFrame) {
+  SeedRandom(Seed);
+  PlaceAgents();
+  std::vector<Crash> crashes;
+  for (; chaseFrame <= caughtFrame; ++chaseFrame) {
+    StepChaseSimulation();
+    for (int k = 0; k < latestCaptureCount; ++k) {
+      crashes.push_back({firstFrame + chaseFrame, crashSounds[latestCaptures[k].crashSound]});
+    }
+  }
+  return crashes;
 }
 
 class ChaseFlow : public ::testing::Test {
@@ -122,9 +157,9 @@ TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
   EXPECT_EQ(game_.StartsOf(cueSounds[1]), std::vector<int>{start_ + 180});
   EXPECT_EQ(game_.StartsOf(musicSound), std::vector<int>{start_ + 240});
   EXPECT_EQ(game_.StopsOf(musicSound), std::vector<int>{start_ + caught + 300});
-  int crashes = 0;
-  for (int handle : crashSounds) crashes += static_cast<int>(game_.StartsOf(handle).size());
-  EXPECT_EQ(crashes, 3);
+  const std::vector<Crash> crashes = CrashStarts();
+  EXPECT_EQ(crashes.size(), 3u);
+  EXPECT_EQ(crashes, ReplayedCrashes(caught, start_));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/headless.h"
 #include "shell/frame_clock.h"
-#include "shell/game_state.h"
+#include "sim/chase_state.h"
 
 namespace {
 

@@ -22,18 +22,20 @@ GameDriver::GameDriver() {
 
 GameDriver::~GameDriver() { EndLibrary(); }
 
-void GameDriver::Frame(std::initializer_list<int> keysDown) {
+bool GameDriver::Frame(std::initializer_list<int> keysDown) {
   for (int code : held_) SetHeadlessKey(code, false);
   held_.assign(keysDown.begin(), keysDown.end());
   for (int code : held_) SetHeadlessKey(code, true);
-  RunFrame();
+  return RunFrame();
 }
 
-void GameDriver::PressEnter() {
+void GameDriver::Press(int code) {
   Frame({});
-  Frame({KeyEnter});
-  Frame({KeyEnter});
+  Frame({code});
+  Frame({code});
 }
+
+void GameDriver::PressEnter() { Press(KeyEnter); }
 
 namespace {
 std::vector<int> FramesOf(int handle, SoundAction action) {

@@ -15,8 +15,9 @@ class GameDriver {
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
 
-  // Runs one frame with exactly these keys held down.
-  void Frame(std::initializer_list<int> keysDown = {});
+  // Runs one frame with exactly these keys held down; false once the frame
+  // loop would end.
+  bool Frame(std::initializer_list<int> keysDown = {});
   // Runs frames with the same keys held until `done` or `limit` frames.
   template <typename Done>
   int FramesUntil(Done done, int limit, std::initializer_list<int> keysDown = {}) {
@@ -26,7 +27,8 @@ class GameDriver {
     }
     return -1;
   }
-  // Presses Enter over three frames so that the next frame sees its counter at 1.
+  // Presses the key over three frames so that the next frame sees its counter at 1.
+  void Press(int code);
   void PressEnter();
 
   // Sound calls on `handle` since the start, as (chase-independent) frame numbers.

@@ -1,20 +1,11 @@
 #include <vector>
 
-#include "platform/platform.h"
-#include "present/asset_handles.h"
 #include "sim/capture.h"
 #include "tests/sim/sim_test.h"
 
 namespace {
 
-class CaptureTest : public SimTest {
- protected:
-  void SetUp() override {
-    SimTest::SetUp();
-    const int handles[CrashSoundCount] = {11, 12, 13, 14};
-    std::copy(std::begin(handles), std::end(handles), std::begin(crashSounds));
-  }
-};
+class CaptureTest : public SimTest {};
 
 void Moving(Motion& m) {
   m.vx = 1.25f;
@@ -48,16 +39,12 @@ TEST_F(CaptureTest, CatchesItsTargetWithin20PixelsInclusive) {
     EXPECT_EQ(officers[0].motion.x, 100.0f);
     if (c.caught) {
       EXPECT_EQ(fake::DrawArguments(), std::vector<int>{3});
-      ASSERT_EQ(fake::SoundStarts().size(), 1u);
-      EXPECT_EQ(fake::SoundStarts()[0].handle, 13);
-      EXPECT_EQ(fake::SoundStarts()[0].mode, PlayBack);
-      EXPECT_EQ(fake::SoundStarts()[0].fromStart, 1);
       ASSERT_EQ(latestCaptureCount, 1);
       EXPECT_EQ(latestCaptures[0].officer, 0);
       EXPECT_EQ(latestCaptures[0].thief, 0);
       EXPECT_EQ(latestCaptures[0].crashSound, 2);
     } else {
-      EXPECT_TRUE(fake::SoundStarts().empty());
+      EXPECT_TRUE(fake::DrawArguments().empty());
       EXPECT_EQ(latestCaptureCount, 0);
     }
   }
@@ -78,7 +65,7 @@ TEST_F(CaptureTest, TwoPursuersInReachCatchOnceAndBothLetGo) {
   EXPECT_EQ(officers[2].target, -1);
   EXPECT_EQ(officers[0].motion.vx, 0.0f);
   EXPECT_EQ(officers[1].motion.vx, 1.25f);
-  EXPECT_EQ(fake::SoundStarts().size(), 1u);
+  EXPECT_EQ(fake::DrawArguments().size(), 1u);
   EXPECT_EQ(latestCaptureCount, 1);
 }
 
@@ -105,9 +92,7 @@ TEST_F(CaptureTest, EachCaptureDrawsItsOwnSoundInOfficerOrder) {
 
   ResolveCaptures();
 
-  ASSERT_EQ(fake::SoundStarts().size(), 2u);
-  EXPECT_EQ(fake::SoundStarts()[0].handle, 14);
-  EXPECT_EQ(fake::SoundStarts()[1].handle, 11);
+  EXPECT_EQ(fake::DrawArguments(), (std::vector<int>{3, 3}));
   ASSERT_EQ(latestCaptureCount, 2);
   EXPECT_EQ(latestCaptures[0].officer, 0);
   EXPECT_EQ(latestCaptures[0].thief, 1);

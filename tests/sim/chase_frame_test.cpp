@@ -1,5 +1,5 @@
-#include "shell/game_state.h"
 #include "sim/chase_frame.h"
+#include "sim/chase_state.h"
 #include "tests/sim/sim_test.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
-#include "shell/game_state.h"
 #include "sim/chase_frame.h"
-#include "sim/placement.h"
 #include "sim/chase_state.h"
+#include "sim/placement.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
-#include "tests/sim/fake_platform.h"
+#include "sim/random.h"
+#include "tests/sim/fake_random.h"
 
 namespace {
 std::deque<int> scripted;

@@ -1,6 +1,5 @@
 #include <vector>
 
-#include "shell/game_state.h"
 #include "sim/placement.h"
 #include "tests/sim/sim_test.h"
 
@@ -58,8 +57,6 @@ TEST_F(PlacementTest, StartsEveryAgentFreshAndResetsTheChaseCounters) {
   Officer(0, 1, 1, 0).motion.vy = -2;
   chaseFrame = 999;
   allCaughtFrame = 700;
-  bannerAlpha = 12;
-  blackoutAlpha = 34;
   fake::ScriptDraws({1, 2, 3, 4, 5, 6, 7, 8});
 
   PlaceAgents();
@@ -72,8 +69,6 @@ TEST_F(PlacementTest, StartsEveryAgentFreshAndResetsTheChaseCounters) {
   EXPECT_EQ(officers[0].motion.vy, 0.0f);
   EXPECT_EQ(chaseFrame, 0);
   EXPECT_EQ(allCaughtFrame, 0);
-  EXPECT_EQ(bannerAlpha, 0);
-  EXPECT_EQ(blackoutAlpha, 0);
   EXPECT_EQ(CountFreeThieves(), 1);
 }
 

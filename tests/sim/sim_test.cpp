@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "present/asset_handles.h"
-#include "shell/game_state.h"
 #include "sim/capture.h"
 
 namespace {
@@ -19,9 +17,7 @@ void SimTest::SetUp() {
   chaseFrame = 0;
   allCaughtFrame = 0;
   latestCaptureCount = 0;
-  std::fill(std::begin(crashSounds), std::end(crashSounds), -1);
   fake::ResetDraws();
-  fake::ResetSounds();
 }
 
 void SimTest::TearDown() { EXPECT_EQ(fake::UnusedDraws(), 0) << "scripted draws left over"; }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/chase_state.h"
-#include "tests/sim/fake_platform.h"
+#include "tests/sim/fake_random.h"
 
 class SimTest : public ::testing::Test {
  protected:

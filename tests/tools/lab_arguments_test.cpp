@@ -28,6 +28,10 @@ TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
       {{"chase", "--seed", "1", "--seed", "2"}, "--seed given twice"},
       {{"chase", "--seed", "1", "--csv"}, "unknown option '--csv'"},
       {{"chase", "--seed", "1", "extra"}, "unexpected argument 'extra'"},
+      {{"chase", "--seed="}, "--seed: '' is not a non-negative whole number"},
+      {{"chase", "--seed=1", "--seed=2"}, "--seed given twice"},
+      {{"chase", "--seed=1", "--csv=yes"}, "unknown option '--csv'"},
+      {{"stats", "--seeds=0..3", "--csv=yes"}, "--csv takes no value"},
       {{"trace", "--seed", "1", "--frames"}, "--frames needs a value"},
       {{"trace", "--seed", "1", "--frames", "0"}, "--frames: '0' is outside 1..2147483647"},
       {{"trace", "--seed", "1", "--bogus", "2", "--frames", "3"}, "unknown option '--bogus'"},
@@ -48,6 +52,23 @@ TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
+}
+
+// GNU long options: `--name=value` means `--name value`.
+TEST(LabArguments, ValuesFollowAnEqualsSignOrComeNext) {
+  const LabRun spaced = RunLab({"chase", "--seed", "3", "--officers", "1", "--thieves", "1", "--max-frames", "400"});
+  const LabRun joined = RunLab({"chase", "--seed=3", "--officers=1", "--thieves", "1", "--max-frames=400"});
+  ASSERT_EQ(spaced.exitCode, 0) << spaced.err;
+  EXPECT_EQ(joined.exitCode, 0) << joined.err;
+  EXPECT_EQ(joined.out, spaced.out);
+  // One of each, in the singular.
+  EXPECT_EQ(Lines(spaced.out).at(0), "seed 3, 1 officer, 1 thief");
+}
+
+TEST(LabArguments, VersionIsTheProjectVersion) {
+  const LabRun run = RunLab({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "murvello-lab " MURVELLO_VERSION "\n");
 }
 
 TEST(LabArguments, HelpExplainsEveryCommandAndOption) {

@@ -97,4 +97,30 @@ TEST(LabShot, WritesAScreenshotOfEveryScreen) {
   fs::remove_all(dir);
 }
 
+// With an incomplete data folder the pictures would be blank: each command
+// names the missing files, writes nothing and exits with 1.
+TEST(LabPictures, RefuseAnIncompleteDataFolder) {
+  const fs::path dir = FreshDir("incomplete");
+  fs::create_directories(dir / "data");
+  fs::copy_file(MURVELLO_LAB, dir / "murvello-lab");
+  fs::copy_file(fs::path(MURVELLO_LAB).parent_path() / "data" / "D.png", dir / "data" / "D.png");
+  const fs::path out = dir / "out";
+  const std::vector<std::string> commands[] = {
+      {"render", "--seed=1", "--max-frames=3", "--out", out.string()},
+      {"shot", "--out=" + out.string()},
+  };
+  for (const std::vector<std::string>& args : commands) {
+    SCOPED_TRACE(args[0]);
+    const LabRun run = RunLabAt((dir / "murvello-lab").string(), args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("15 of the game's 16 files did not load from " + (dir / "data").string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("murvello-lab:   data/K.png: missing"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("data/D.png:"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out));
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -29,6 +29,10 @@ std::string Slurp(const std::string& path) {
 }  // namespace
 
 LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPath) {
+  return RunLabAt(MURVELLO_LAB, args, stdoutPath);
+}
+
+LabRun RunLabAt(const std::string& program, const std::vector<std::string>& args, const std::string& stdoutPath) {
   const std::string outPath = stdoutPath.empty() ? ScratchPath("stdout") : stdoutPath;
   const std::string errPath = ScratchPath("stderr");
   posix_spawn_file_actions_t actions;
@@ -36,17 +40,17 @@ LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPat
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-  std::vector<std::string> argStrings{MURVELLO_LAB};
+  std::vector<std::string> argStrings{program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : argStrings) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, MURVELLO_LAB, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << MURVELLO_LAB;
+    ADD_FAILURE() << "cannot start " << program;
     return {-1, "", ""};
   }
   int status = 0;

@@ -68,3 +68,16 @@ press() {
 
 # Pixels of a colour in a region of the window: count X1 Y1 X2 Y2 RRGGBB.
 count() { "$XTOOL" count "$wid" "$@"; }
+
+# Runs COMMAND... every 20 ms until it succeeds; fails with WHAT once LIMIT
+# seconds have passed since the call (the event it follows).
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$(($(date +%s%N) + limit * 1000000000))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what within $limit s"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting: $what"
+    sleep 0.02
+  done
+}

@@ -1,5 +1,6 @@
 #include "tools/assetgen/countdown.h"
 
+#include "present/asset_files.h"
 #include "tools/assetgen/png_file.h"
 
 namespace assetgen {
@@ -16,16 +17,16 @@ constexpr TextPaint NumberPaint{Outline, {255, 240, 130, 255}, {255, 150, 30, 25
 constexpr TextPaint GoPaint{Outline, {170, 255, 140, 255}, {30, 180, 60, 255}};
 
 struct Figure {
-  const char* file;
+  const AssetFile& file;
   const char* text;
   const TextPaint& paint;
 };
 
 constexpr Figure Figures[] = {
-    {"3.png", "3", NumberPaint},
-    {"2.png", "2", NumberPaint},
-    {"1.png", "1", NumberPaint},
-    {"GO.png", "GO", GoPaint},
+    {ScreenImageFiles[0], "3", NumberPaint},
+    {ScreenImageFiles[1], "2", NumberPaint},
+    {ScreenImageFiles[2], "1", NumberPaint},
+    {ScreenImageFiles[3], "GO", GoPaint},
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ void WriteCountdown(const Font& font, const std::filesystem::path& dataDir) {
                    {Outline.r, Outline.g, Outline.b, 0});
     StampShadow(picture, mask, 2 * ShadowOffset, 2 * ShadowOffset, Shadow);
     StampText(picture, mask, ShadowOffset, ShadowOffset, figure.paint);
-    WritePng(dataDir / figure.file, picture, PngChannels::Rgba);
+    WritePng(dataDir / FileName(figure.file), picture, PngChannels::Rgba);
   }
 }
 

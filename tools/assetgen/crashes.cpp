@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
 #include "tools/assetgen/vorbis_file.h"
 
@@ -27,7 +28,7 @@ struct Ring {
   double hz, decay, level;
 };
 struct Impact {
-  const char* file;
+  const AssetFile& file;
   double length;
   Thump thump;
   Burst burst;
@@ -39,11 +40,11 @@ struct Impact {
 constexpr Ring NoRing{0.0, 1.0, 0.0};
 
 constexpr Impact Impacts[] = {
-    {"bonecrush4.ogg", 0.45, {120, 42, 0.05, 0.13, 0.9}, {180, 2800, 0.07, 0.6}, {7, 0.12, 0.7}, NoRing, 0xB04E},
-    {"bonecrush5.ogg", 0.5, {170, 58, 0.04, 0.09, 0.7}, {350, 5200, 0.05, 0.5}, {13, 0.2, 0.8}, NoRing, 0xC4A5},
-    {"hit_axe2.ogg", 0.35, {230, 90, 0.03, 0.06, 0.6}, {900, 8000, 0.035, 0.7}, {2, 0.02, 0.5},
+    {CrashSoundFiles[0], 0.45, {120, 42, 0.05, 0.13, 0.9}, {180, 2800, 0.07, 0.6}, {7, 0.12, 0.7}, NoRing, 0xB04E},
+    {CrashSoundFiles[1], 0.5, {170, 58, 0.04, 0.09, 0.7}, {350, 5200, 0.05, 0.5}, {13, 0.2, 0.8}, NoRing, 0xC4A5},
+    {CrashSoundFiles[2], 0.35, {230, 90, 0.03, 0.06, 0.6}, {900, 8000, 0.035, 0.7}, {2, 0.02, 0.5},
      {1870, 0.1, 0.35}, 0xA2E2},
-    {"hit_axe3.ogg", 0.55, {300, 120, 0.025, 0.05, 0.5}, {1500, 11000, 0.03, 0.6}, {3, 0.03, 0.4},
+    {CrashSoundFiles[3], 0.55, {300, 120, 0.025, 0.05, 0.5}, {1500, 11000, 0.03, 0.6}, {3, 0.03, 0.4},
      {2650, 0.18, 0.3}, 0xA2E3},
 };
 
@@ -104,7 +105,7 @@ std::vector<float> Render(const Impact& impact) {
 
 void WriteCrashes(const std::filesystem::path& dataDir) {
   std::uint32_t serial = FirstSerial;
-  for (const Impact& impact : Impacts) WriteVorbis(dataDir / impact.file, Render(impact), 1, SampleRate, serial++);
+  for (const Impact& impact : Impacts) WriteVorbis(dataDir / FileName(impact.file), Render(impact), 1, SampleRate, serial++);
 }
 
 }  // namespace assetgen

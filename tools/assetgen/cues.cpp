@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
 #include "tools/assetgen/wave_file.h"
 
@@ -12,7 +13,7 @@ namespace {
 // A sine with a touch of its third harmonic for presence, shaped by an
 // envelope that ends exactly at `length`.
 struct Beep {
-  const char* file;
+  const AssetFile& file;
   double frequency;
   double length;  // seconds
   Envelope envelope;
@@ -21,9 +22,9 @@ struct Beep {
 };
 
 constexpr Beep Beeps[] = {
-    {"pi.wav", 880.0, 0.15, {0.004, 1.0, 1.0, 0.03}, 0.5, 0.15},
-    {"pon.wav", 1760.0, 0.4, {0.004, 0.18, 0.35, 0.1}, 0.5, 0.1},
-    {"pit.wav", 2400.0, 0.015, {0.0008, 0.004, 0.0, 0.005}, 0.45, 0.3},
+    {CueSoundFiles[0], 880.0, 0.15, {0.004, 1.0, 1.0, 0.03}, 0.5, 0.15},
+    {CueSoundFiles[1], 1760.0, 0.4, {0.004, 0.18, 0.35, 0.1}, 0.5, 0.1},
+    {CueSoundFiles[2], 2400.0, 0.015, {0.0008, 0.004, 0.0, 0.005}, 0.45, 0.3},
 };
 
 std::vector<float> Render(const Beep& beep) {
@@ -41,7 +42,7 @@ std::vector<float> Render(const Beep& beep) {
 }  // namespace
 
 void WriteCues(const std::filesystem::path& dataDir) {
-  for (const Beep& beep : Beeps) WriteWave(dataDir / beep.file, Render(beep), SampleRate);
+  for (const Beep& beep : Beeps) WriteWave(dataDir / FileName(beep.file), Render(beep), SampleRate);
 }
 
 }  // namespace assetgen

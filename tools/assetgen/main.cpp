@@ -2,7 +2,8 @@
 //
 // Makes every picture and sound of the game from the text sources in
 // SOURCE_DIR (sprites/, music/) and the synthesis described in this program,
-// writes them into DATA_DIR and the desktop icons into ICONS_DIR. The output
+// writes them into DATA_DIR (with the window's icon) and the desktop icons
+// into ICONS_DIR. The output
 // is the same, byte for byte, on every run.
 #include <cstdio>
 #include <exception>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     assetgen::WriteCountdown(font, dataDir);
     assetgen::WriteTitle(font, sprites, dataDir);
     assetgen::WriteIcons(sprites, iconsDir);
+    assetgen::WriteWindowIcon(sprites, dataDir);
     assetgen::WriteCues(dataDir);
     assetgen::WriteCrashes(dataDir);
     assetgen::WriteMusic(sourceDir, dataDir);

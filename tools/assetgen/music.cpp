@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
 #include "tools/assetgen/vorbis_file.h"
 
@@ -160,7 +161,7 @@ std::vector<float> RenderLoop(const Score& score) {
 
 void WriteMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
   const Score score = LoadScore(sourceDir / "music" / "theme.txt");
-  WriteVorbis(dataDir / "noname2_Splendid_mavuto_n.ogg", RenderLoop(score), MusicChannels, SampleRate, MusicSerial);
+  WriteVorbis(dataDir / FileName(MusicSoundFile), RenderLoop(score), MusicChannels, SampleRate, MusicSerial);
 }
 
 }  // namespace assetgen

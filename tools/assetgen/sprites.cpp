@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "present/asset_files.h"
 #include "tools/assetgen/png_file.h"
 #include "tools/assetgen/sprite_art.h"
 
@@ -27,9 +28,9 @@ Sprites LoadSprites(const std::filesystem::path& sourceDir) {
 }
 
 void WriteSprites(const Sprites& sprites, const std::filesystem::path& dataDir) {
-  WritePng(dataDir / "D.png", Keyed(sprites.thief), PngChannels::Rgb);
-  WritePng(dataDir / "D2.png", Keyed(sprites.caughtThief), PngChannels::Rgb);
-  WritePng(dataDir / "K.png", Keyed(sprites.officer), PngChannels::Rgb);
+  WritePng(dataDir / FileName(ThiefImageFile), Keyed(sprites.thief), PngChannels::Rgb);
+  WritePng(dataDir / FileName(CaughtThiefImageFile), Keyed(sprites.caughtThief), PngChannels::Rgb);
+  WritePng(dataDir / FileName(OfficerImageFile), Keyed(sprites.officer), PngChannels::Rgb);
 }
 
 }  // namespace assetgen

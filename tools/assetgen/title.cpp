@@ -1,5 +1,6 @@
 #include "tools/assetgen/title.h"
 
+#include "present/asset_files.h"
 #include "tools/assetgen/png_file.h"
 
 namespace assetgen {
@@ -76,7 +77,7 @@ void WriteTitle(const Font& font, const Sprites& sprites, const std::filesystem:
     const TextMask mask = font.Render(caption.text, caption.style);
     StampText(title, mask, (Width - mask.width) / 2, caption.top, caption.paint);
   }
-  WritePng(dataDir / "title.png", title, PngChannels::Rgb);
+  WritePng(dataDir / FileName(ScreenImageFiles[4]), title, PngChannels::Rgb);
 }
 
 }  // namespace assetgen

@@ -5,6 +5,7 @@
 #include "shell/chase_time.h"
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/command.h"
+#include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
 
 namespace {
@@ -34,14 +35,14 @@ int Run(std::span<const std::string_view> args) {
 
   StartHeadlessPlatform();
   StartChase({seed, counts.officers, counts.thieves});
-  std::printf("seed %u, %d officers, %d thieves\n", seed, counts.officers, counts.thieves);
+  std::printf("seed %u, %s, %s\n", seed, Officers(counts.officers).c_str(), Thieves(counts.thieves).c_str());
   const ChaseOutcome outcome = RunChase(maxFrames, [](int frame, const CaptureRecord& capture) {
     std::printf("capture frame %d officer %d thief %d sound %d\n", frame, capture.officer, capture.thief,
                 capture.crashSound);
   });
   if (outcome.allCaughtFrame < 0) {
-    std::printf("not ended within %d frames: %d of %d thieves still free\n", maxFrames, outcome.freeThieves,
-                counts.thieves);
+    std::printf("not ended within %s: %d of %s still free\n", Frames(maxFrames).c_str(), outcome.freeThieves,
+                Thieves(counts.thieves).c_str());
   } else {
     const ChaseTime time = ResultTime(outcome.allCaughtFrame);
     std::printf("allCaughtFrame %d\ntime %d:%02d\n", outcome.allCaughtFrame, time.minutes, time.seconds);

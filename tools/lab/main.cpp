@@ -20,7 +20,9 @@ void PrintUsage(std::FILE* out) {
       "as the machine allows. A seed replays the first chase of the game started with\n"
       "its clock at that value.\n\n"
       "usage: murvello-lab COMMAND [OPTIONS]\n"
-      "       murvello-lab COMMAND --help\n\ncommands:\n",
+      "       murvello-lab COMMAND --help\n"
+      "       murvello-lab --version\n\n"
+      "Every option with a value takes it as --name VALUE or --name=VALUE.\n\ncommands:\n",
       out);
   for (const Command* command : Commands()) {
     std::fprintf(out, "  %-7.*s %.*s\n", static_cast<int>(command->name.size()), command->name.data(),
@@ -44,6 +46,10 @@ int RunCommand(const std::vector<std::string_view>& args) {
   if (args.empty()) throw UsageError("missing command");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::printf("murvello-lab %s\n", MURVELLO_VERSION);
     return 0;
   }
   const Command* command = FindCommand(args[0]);

@@ -47,17 +47,25 @@ Options::Options(std::span<const std::string_view> args, std::span<const std::st
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!arg.starts_with("--")) throw UsageError("unexpected argument " + Quoted(arg));
-    const bool takesValue = Contains(valued, arg);
-    if (!takesValue && !Contains(flags, arg)) throw UsageError("unknown option " + Quoted(arg));
-    if (values_.contains(arg)) throw UsageError(std::string(arg) + " given twice");
+    // GNU long options: `--name=value` as well as `--name value`.
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const bool takesValue = Contains(valued, name);
+    if (!takesValue && !Contains(flags, name)) throw UsageError("unknown option " + Quoted(name));
+    if (values_.contains(name)) throw UsageError(std::string(name) + " given twice");
     if (!takesValue) {
-      values_.emplace(arg, std::string_view{});
+      if (equals != std::string_view::npos) throw UsageError(std::string(name) + " takes no value");
+      values_.emplace(name, std::string_view{});
+      continue;
+    }
+    if (equals != std::string_view::npos) {
+      values_.emplace(name, arg.substr(equals + 1));
       continue;
     }
     if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
-      throw UsageError(std::string(arg) + " needs a value");
+      throw UsageError(std::string(name) + " needs a value");
     }
-    values_.emplace(arg, args[++i]);
+    values_.emplace(name, args[++i]);
   }
 }
 

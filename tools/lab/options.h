@@ -1,5 +1,5 @@
-// Command-line options of a lab command: `--name value` pairs and bare
-// `--flag`s, checked against what the command accepts.
+// Command-line options of a lab command: `--name value` or `--name=value`
+// pairs and bare `--flag`s, checked against what the command accepts.
 #pragma once
 
 #include <cstdint>

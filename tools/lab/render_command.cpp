@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "tools/lab/lab_data.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "sim/chase_state.h"
@@ -13,6 +14,7 @@
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/apng_writer.h"
 #include "tools/lab/command.h"
+#include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
 
 namespace {
@@ -57,10 +59,11 @@ int Run(std::span<const std::string_view> args) {
   const std::optional<std::string> outDir = Path(options, "--out");
   const std::optional<std::string> apngPath = Path(options, "--apng");
   if (!outDir && !apngPath) throw UsageError("render needs --out DIR or --apng FILE");
-  if (outDir) std::filesystem::create_directories(*outDir);
 
   UseHeadless();
   StartUp();
+  RequireAllAssets();
+  if (outDir) std::filesystem::create_directories(*outDir);
   StartChase({seed, counts.officers, counts.thieves});
   screen = Screen::Chase;
   std::optional<ApngWriter> apng;
@@ -80,7 +83,8 @@ int Run(std::span<const std::string_view> args) {
   }
   if (apng) apng->Finish();
   EndLibrary();
-  std::printf("rendered %d frames, kept every %d%s\n", frame, every,
+  std::printf("rendered %s, kept %s%s\n", Frames(frame).c_str(),
+              every == 1 ? "every one" : ("one in " + std::to_string(every)).c_str(),
               screen == Screen::Chase ? " (the chase had not ended)" : "");
   return 0;
 }

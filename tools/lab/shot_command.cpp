@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "tools/lab/lab_data.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
@@ -57,10 +58,11 @@ int Run(std::span<const std::string_view> args) {
   const Options options(args, Valued);
   if (!options.Has("--out")) throw UsageError("shot needs --out DIR");
   const std::filesystem::path dir(options.Value("--out"));
-  std::filesystem::create_directories(dir);
 
   UseHeadless();
   StartUp();
+  RequireAllAssets();
+  std::filesystem::create_directories(dir);
   Frames(1);
   Save(dir, "title.png");
 

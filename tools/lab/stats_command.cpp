@@ -9,6 +9,7 @@
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/chase_summary.h"
 #include "tools/lab/command.h"
+#include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
 #include "tools/lab/progress.h"
 #include "tools/lab/worker_pool.h"
@@ -54,11 +55,13 @@ void PrintCsv(const SeedRange& seeds, const std::vector<ChaseResult>& results) {
 void PrintSummary(const SeedRange& seeds, const AgentCounts& counts, int maxFrames,
                   const std::vector<ChaseResult>& results) {
   const ChaseSummary summary = Summarize(seeds, results);
-  std::printf("seeds %u..%u: %zu chases, %d officers, %d thieves, at most %d frames each\n", seeds.first,
-              seeds.last, results.size(), counts.officers, counts.thieves, maxFrames);
+  std::printf("seeds %u..%u: %s, %s, %s, at most %s each\n", seeds.first, seeds.last,
+              Chases(static_cast<long long>(results.size())).c_str(), Officers(counts.officers).c_str(),
+              Thieves(counts.thieves).c_str(), Frames(maxFrames).c_str());
   std::printf("ended %llu of %zu\n", static_cast<unsigned long long>(summary.ended), results.size());
   if (!summary.notEnded.empty()) {
-    std::printf("not ended within %d frames: seeds", maxFrames);
+    std::printf("not ended within %s: %s", Frames(maxFrames).c_str(),
+                summary.notEnded.size() == 1 ? "seed" : "seeds");
     const std::size_t listed = std::min(summary.notEnded.size(), ListedNotEnded);
     for (std::size_t k = 0; k < listed; ++k) std::printf(" %u", summary.notEnded[k]);
     if (listed < summary.notEnded.size()) {

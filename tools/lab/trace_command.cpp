@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "shell/game_state.h"
 #include "sim/chase_state.h"
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/command.h"

@@ -1,6 +1,5 @@
-// Stand-ins for the two platform calls the simulation makes: RandomUpTo
-// answers from a script and records its arguments, StartSound records its
-// calls.
+// A stand-in for the simulation's one outside call: RandomUpTo answers from
+// a script and records its arguments.
 #pragma once
 
 #include <initializer_list>
@@ -16,13 +15,5 @@ const std::vector<int>& DrawArguments();
 // Scripted values no call has taken yet.
 int UnusedDraws();
 void ResetDraws();
-
-struct SoundStart {
-  int handle;
-  int mode;
-  int fromStart;
-};
-const std::vector<SoundStart>& SoundStarts();
-void ResetSounds();
 
 }  // namespace fake

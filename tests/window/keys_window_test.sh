@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The player's keys and the window's icon, in a real window under a window
+# manager (openbox: fullscreen needs one):
+#   the window carries the game's icon (_NET_WM_ICON);
+#   F11 and Alt+Enter fill the screen and give back the 640 × 480 window,
+#   and are no input to the title screen;
+#   Esc during a chase shows the title at once, and Esc on the title ends
+#   the game with exit code 0.
+# Usage: keys_window_test.sh GAME_DIR XTOOL OUT_DIR   (inside an X server)
+set -uo pipefail
+GAME_DIR=$1 XTOOL=$2 OUT=$3
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$OUT"
+title=$GAME_DIR/data/title.png
+
+# Generous limits: the machine is shared. Each is counted from the key event.
+limit_s=10
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null' EXIT
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
+for _ in $(seq 1 100); do wm_running && break; sleep 0.05; done
+wm_running || fail "openbox did not start"
+screen=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+
+start_game
+xdotool windowactivate --sync "$wid" 2>/dev/null
+shows_title() { [ "$("$XTOOL" match "$wid" "$title")" -ge 99 ]; }
+size_is() { [ "$("$XTOOL" size "$wid")" = "$1" ]; }
+wait_until "$limit_s" "the title did not show after the window appeared" shows_title
+
+icon=$(xprop -id "$wid" _NET_WM_ICON)
+grep -q 'Icon (64 x 64)' <<<"$icon" || fail "the window carries no 64 x 64 icon: ${icon:0:200}"
+
+for keys in F11 alt+Return; do
+  xdotool key "$keys"
+  wait_until "$limit_s" "$keys did not fill the $screen screen" size_is "$screen"
+  xdotool key "$keys"
+  wait_until "$limit_s" "$keys again did not restore the 640x480 window" size_is 640x480
+  wait_until "$limit_s" "the title is not shown after $keys (it must be no input to the screens)" shows_title
+done
+
+press Return
+press Down
+press Down
+press Return
+grey() { [ "$(count 0 0 640 480 404040)" -gt $((640 * 480 / 2)) ]; }
+wait_until "$limit_s" "the chase did not start" grey
+
+xdotool keydown Escape
+wait_until "$limit_s" "Esc during the chase did not bring the title" shows_title
+xdotool keyup Escape
+"$XTOOL" shot "$wid" "$OUT/title-after-esc.png"
+sleep 0.2
+kill -0 "$game_pid" 2>/dev/null || fail "the Esc that left the chase also ended the game"
+
+xdotool keydown Escape
+start=$(date +%s%N)
+while kill -0 "$game_pid" 2>/dev/null; do
+  [ $((($(date +%s%N) - start) / 1000000000)) -lt "$limit_s" ] || fail "Esc on the title did not end the game"
+  sleep 0.02
+done
+xdotool keyup Escape
+code=0
+wait "$game_pid" || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code after Esc on the title"
+echo "keys window test passed"

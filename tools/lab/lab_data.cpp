@@ -1,0 +1,18 @@
+#include "tools/lab/lab_data.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "platform/platform.h"
+#include "present/asset_report.h"
+#include "tools/lab/counted.h"
+
+void RequireAllAssets() {
+  const int failed = FailedAssetCount();
+  if (failed == 0) return;
+  ReportFailedAssets(stderr, "murvello-lab");
+  EndLibrary();
+  throw std::runtime_error("the data folder is incomplete (" + Counted(failed, "file", "files") +
+                           " did not load): no pictures written");
+}

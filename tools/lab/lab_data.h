@@ -1,0 +1,7 @@
+// The pictures that render and shot write are worth nothing without every
+// picture and sound of the game's data folder.
+#pragma once
+
+// After StartUp: when any file failed to load, names each on stderr, ends
+// the platform and throws, so the command exits with 1 and writes nothing.
+void RequireAllAssets();
