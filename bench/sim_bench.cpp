@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
+#include "sim/kernels.h"
 #include "sim/placement.h"
 #include "sim/pursuit.h"
 #include "sim/thief_step.h"
@@ -83,6 +85,26 @@ BENCHMARK(BM_ChaseFrame)
     ->Args({3, 20, 600})
     ->Args({50, 50, 215})
     ->Args({50, 50, 600});
+
+// The 50 × 50 frames again on each processor path, named by it, for the
+// comparison with the plain path.
+const bool pathsRegistered = [] {
+  for (const CpuPath path : {CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512}) {
+    if (!CpuRuns(path)) continue;
+    const std::string name = std::string("BM_ChaseFrame/cpu:") + CpuPathName(path);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [path](benchmark::State& state) {
+                                   const CpuPath before = ActiveCpuPath();
+                                   UseCpuPath(path);
+                                   BM_ChaseFrame(state);
+                                   UseCpuPath(before);
+                                 })
+        ->ArgNames({"officers", "thieves", "frame"})
+        ->Args({50, 50, 215})
+        ->Args({50, 50, 600});
+  }
+  return true;
+}();
 
 // Seeds whose chase ends within the hour; a chase that never ends would
 // only measure the limit.

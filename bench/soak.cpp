@@ -9,14 +9,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "platform/headless.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "sim/chase_state.h"
+#include "tests/hostile/proc_status.h"
 
 namespace {
 
@@ -24,15 +23,6 @@ constexpr long DefaultFrames = 1'000'000;
 constexpr int PressFrames = 2;
 constexpr int MinOfficers = 5;
 constexpr int ChaseFrameLimit = 20000;
-
-long StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  const std::string prefix = std::string(field) + ":";
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(prefix)) return std::stol(line.substr(prefix.size()));
-  }
-  return -1;
-}
 
 // Counts of the n-th chase, spread over the range without a short cycle; a
 // lone officer after many thieves would take most of the run.
@@ -83,11 +73,11 @@ int main(int argc, char** argv) {
     if (before != Screen::Chase && screen == Screen::Chase) ++chasesStarted;
     if (before == Screen::Chase && screen != Screen::Chase) ++chasesEnded;
     // After the first chase every asset, glyph and buffer has been touched.
-    if (chasesEnded == 1 && startRssKb == 0) startRssKb = StatusKb("VmRSS");
+    if (chasesEnded == 1 && startRssKb == 0) startRssKb = ProcessStatusKb("VmRSS");
   }
   std::printf("frames %ld\nchases_started %ld\nchases_ended %ld\nchases_cut_at_limit %ld\n"
               "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nhwm_kb %ld\n",
-              frames, chasesStarted, chasesEnded, chasesCut, startRssKb, StatusKb("VmRSS"), StatusKb("VmHWM"));
+              frames, chasesStarted, chasesEnded, chasesCut, startRssKb, ProcessStatusKb("VmRSS"), ProcessStatusKb("VmHWM"));
   EndLibrary();
   return 0;
 }

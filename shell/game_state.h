@@ -10,3 +10,7 @@ extern Screen screen;
 extern std::int32_t cursorRow;
 extern std::int32_t bannerAlpha;
 extern std::int32_t blackoutAlpha;
+
+// The whole game back to the program's start, the chase, the keys and the
+// frame clock included (the asset handles are the catalogue's).
+void ResetGame();

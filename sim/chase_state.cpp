@@ -11,3 +11,12 @@ std::int32_t thiefCount = StartThiefCount;
 std::int32_t officerCount = StartOfficerCount;
 std::int32_t chaseFrame = 0;
 std::int32_t allCaughtFrame = 0;
+
+void ResetChase() {
+  for (ThiefRecord& thief : thieves) thief = {};
+  for (OfficerRecord& officer : officers) officer = {};
+  thiefCount = StartThiefCount;
+  officerCount = StartOfficerCount;
+  chaseFrame = 0;
+  allCaughtFrame = 0;
+}

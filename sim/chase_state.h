@@ -37,3 +37,7 @@ extern std::int32_t officerCount;
 // free (0 = not yet).
 extern std::int32_t chaseFrame;
 extern std::int32_t allCaughtFrame;
+
+// Back to the program's start: every record zero, 3 officers and 20 thieves,
+// both frame counters 0.
+void ResetChase();

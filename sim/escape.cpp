@@ -7,10 +7,9 @@
 #include "sim/angles.h"
 #include "sim/chase_state.h"
 #include "sim/distance.h"
+#include "sim/positions.h"
 
 namespace {
-
-constexpr int ListCapacity = 100;
 
 // The pursuer counts from farther away than any other officer.
 const Reach PursuerThreatReach = MakeReach(400);
@@ -34,23 +33,11 @@ struct Gap {
   float heading;
 };
 
-// Bearings in [0, 2PI) from thief i towards each officer that threatens it.
-int CollectThreatBearings(int i, float bearings[]) {
-  const Motion& thief = thieves[i].motion;
-  int count = 0;
-  for (int k = 0; k < officerCount; ++k) {
-    const Motion& officer = officers[k].motion;
-    const double dx = static_cast<double>(officer.x) - thief.x;
-    const double dy = static_cast<double>(officer.y) - thief.y;
-    const float sumOfSquares = SumOfSquares(dx, dy);
-    const bool threat = (officers[k].target == i && IsWithin(sumOfSquares, PursuerThreatReach)) ||
-                        IsWithin(sumOfSquares, ThreatReach);
-    if (!threat) continue;
-    float bearing = static_cast<float>(std::atan2(dy, dx));
-    if (bearing < 0) bearing = static_cast<float>(bearing + TwoPi);
-    bearings[count++] = bearing;
+// Bearings into [0, 2PI).
+void WrapBearings(float bearings[], int count) {
+  for (int k = 0; k < count; ++k) {
+    if (bearings[k] < 0) bearings[k] = static_cast<float>(bearings[k] + TwoPi);
   }
-  return count;
 }
 
 // Equal bearings are interchangeable, so any sort yields the order an
@@ -111,15 +98,20 @@ float AlongWall(WallZone zone, float h) {
 
 }  // namespace
 
-void EscapeHeading(int i, WallZone zone) {
-  float bearings[ListCapacity];
-  float gaps[ListCapacity];
-  const int count = CollectThreatBearings(i, bearings);
-  if (count == 0) return;
+bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
+                 double* dy, double* dx, int& count) {
+  const ThreatReaches reaches{ThreatReach.maxSumOfSquares, PursuerThreatReach.maxSumOfSquares,
+                              danger.maxSumOfSquares, pursuerDanger.maxSumOfSquares};
+  const Motion& thief = thieves[i].motion;
+  return ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, dy, dx, count);
+}
 
+float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
+  if (count == 0) return current;
+  float gaps[AgentCapacity];
+  WrapBearings(bearings, count);
   SortDescending(bearings, count);
   MeasureGaps(bearings, count, gaps);
-  const float current = thieves[i].motion.heading;
   Gap best{0, current};
   Gap runnerUp{0, current};
   ChooseGaps(bearings, gaps, count, best, runnerUp);
@@ -130,5 +122,17 @@ void EscapeHeading(int i, WallZone zone) {
     if (runnerUp.width > FallBackWidth) h = runnerUp.heading;
     if (PointsIntoWall(zone, h)) h = AlongWall(zone, h);
   }
-  thieves[i].motion.heading = h;
+  return h;
+}
+
+void EscapeHeading(int i, WallZone zone) {
+  PaddedPositions officerPositions;
+  GatherOfficers(officerPositions);
+  double dy[AgentCapacity];
+  double dx[AgentCapacity];
+  float bearings[AgentCapacity];
+  int count = 0;
+  ScanThreats(i, officerPositions, NoReach, NoReach, dy, dx, count);
+  ActiveKernels().atan2(dy, dx, bearings, count);
+  thieves[i].motion.heading = EscapeHeading(bearings, count, thieves[i].motion.heading, zone);
 }

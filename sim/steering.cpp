@@ -21,9 +21,11 @@ float Damped(float velocity, double push) {
 
 }  // namespace
 
-void Steer(Motion& agent, float factor) {
-  const double ax = static_cast<double>(DirX(agent)) * agent.topSpeed;
-  const double ay = static_cast<double>(DirY(agent)) * agent.topSpeed;
+void Steer(Motion& agent, float factor) { Steer(agent, factor, DirX(agent), DirY(agent)); }
+
+void Steer(Motion& agent, float factor, float dirX, float dirY) {
+  const double ax = static_cast<double>(dirX) * agent.topSpeed;
+  const double ay = static_cast<double>(dirY) * agent.topSpeed;
 
   agent.vx = Damped(agent.vx, ax);
   agent.vy = Damped(agent.vy, ay);

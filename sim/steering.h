@@ -11,5 +11,9 @@ constexpr float RelaxedFactor = 0.5f;
 // along the heading and softly limits the speed. Does not move the agent.
 void Steer(Motion& agent, float factor);
 
+// The same with the direction of the agent's heading already at hand, as
+// DirX and DirY give it.
+void Steer(Motion& agent, float factor, float dirX, float dirY);
+
 // Moves the agent by its velocity.
 void Move(Motion& agent);

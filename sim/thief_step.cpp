@@ -3,6 +3,8 @@
 #include "sim/chase_state.h"
 #include "sim/distance.h"
 #include "sim/escape.h"
+#include "sim/kernels.h"
+#include "sim/positions.h"
 #include "sim/steering.h"
 #include "sim/walls.h"
 
@@ -10,6 +12,35 @@ namespace {
 
 const Reach DangerReach = MakeReach(100);
 const Reach PursuerDangerReach = MakeReach(200);
+
+// Free thieves' indices and the values each pass hands to the next.
+struct ThiefPasses {
+  int free[AgentCapacity];
+  int count;
+  float headings[AgentCapacity];
+  float dirX[AgentCapacity];
+  float dirY[AgentCapacity];
+  bool danger[AgentCapacity];
+  WallZone zones[AgentCapacity];
+  // Every free thief's threats, one after another: thief k's from first[k]
+  // to first[k + 1], so that one call takes all the bearings of the frame.
+  int first[AgentCapacity + 1];
+  double dy[AgentCapacity * AgentCapacity];
+  double dx[AgentCapacity * AgentCapacity];
+  float bearings[AgentCapacity * AgentCapacity];
+};
+
+void ListFree(ThiefPasses& p) {
+  p.count = 0;
+  for (int i = 0; i < thiefCount; ++i) {
+    if (thieves[i].caught == 0) p.free[p.count++] = i;
+  }
+}
+
+void Directions(ThiefPasses& p) {
+  for (int k = 0; k < p.count; ++k) p.headings[k] = thieves[p.free[k]].motion.heading;
+  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, p.count);
+}
 
 }  // namespace
 
@@ -22,13 +53,33 @@ bool IsInDanger(int i) {
   return false;
 }
 
+// Each thief's step reads only its own record and the officers', and only
+// the walls draw random numbers, so the thieves can go pass by pass: the
+// walls in index order, then the escapes, then steering and moves.
 void StepThieves() {
-  for (int i = 0; i < thiefCount; ++i) {
-    if (thieves[i].caught != 0) continue;
-    Motion& thief = thieves[i].motion;
-    const WallZone zone = ApplyWalls(thief);
-    EscapeHeading(i, zone);
-    Steer(thief, IsInDanger(i) ? UrgentFactor : RelaxedFactor);
+  static ThiefPasses p;
+  ListFree(p);
+  Directions(p);
+  for (int k = 0; k < p.count; ++k) p.zones[k] = ApplyWalls(thieves[p.free[k]].motion, p.dirX[k], p.dirY[k]);
+
+  static PaddedPositions officerPositions;
+  GatherOfficers(officerPositions);
+  int threats = 0;
+  for (int k = 0; k < p.count; ++k) {
+    p.first[k] = threats;
+    p.danger[k] = ScanThreats(p.free[k], officerPositions, DangerReach, PursuerDangerReach, p.dy, p.dx, threats);
+  }
+  p.first[p.count] = threats;
+  ActiveKernels().atan2(p.dy, p.dx, p.bearings, threats);
+  for (int k = 0; k < p.count; ++k) {
+    Motion& thief = thieves[p.free[k]].motion;
+    thief.heading = EscapeHeading(p.bearings + p.first[k], p.first[k + 1] - p.first[k], thief.heading, p.zones[k]);
+  }
+
+  Directions(p);
+  for (int k = 0; k < p.count; ++k) {
+    Motion& thief = thieves[p.free[k]].motion;
+    Steer(thief, p.danger[k] ? UrgentFactor : RelaxedFactor, p.dirX[k], p.dirY[k]);
     Move(thief);
   }
 }

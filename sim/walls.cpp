@@ -58,23 +58,25 @@ void Turn(Motion& agent, bool clockwise) {
 // At most one rule turns the agent. The left wall tests the heading the way
 // the right wall does, so a heading down-left turns clockwise through the
 // wall's direction: the long way round.
-void TurnFromWalls(Motion& agent) {
-  if (agent.x <= LeftBand && DirX(agent) < 0) {
+void TurnFromWalls(Motion& agent, float dirX, float dirY) {
+  if (agent.x <= LeftBand && dirX < 0) {
     Turn(agent, agent.heading > 0);
-  } else if (agent.x >= RightBand && DirX(agent) > 0) {
+  } else if (agent.x >= RightBand && dirX > 0) {
     Turn(agent, agent.heading > 0);
-  } else if (agent.y <= TopBand && DirY(agent) < 0) {
+  } else if (agent.y <= TopBand && dirY < 0) {
     Turn(agent, agent.heading + HalfPi > 0);
-  } else if (agent.y >= BottomBand && DirY(agent) > 0) {
+  } else if (agent.y >= BottomBand && dirY > 0) {
     Turn(agent, agent.heading - HalfPi > 0);
   }
 }
 
 }  // namespace
 
-WallZone ApplyWalls(Motion& agent) {
+WallZone ApplyWalls(Motion& agent) { return ApplyWalls(agent, DirX(agent), DirY(agent)); }
+
+WallZone ApplyWalls(Motion& agent, float dirX, float dirY) {
   Clamp(agent);
   const WallZone zone = ZoneOf(agent);
-  TurnFromWalls(agent);
+  TurnFromWalls(agent, dirX, dirY);
   return zone;
 }

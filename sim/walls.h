@@ -16,3 +16,7 @@ constexpr WallZone ZoneBottom = 20;
 // Clamps the agent into the field, turns it once if it heads into a wall it
 // is near (one draw of RandomUpTo), and returns its zone.
 WallZone ApplyWalls(Motion& agent);
+
+// The same with the direction of the agent's heading already at hand, as
+// DirX and DirY give it.
+WallZone ApplyWalls(Motion& agent, float dirX, float dirY);

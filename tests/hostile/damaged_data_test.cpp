@@ -10,7 +10,6 @@
 
 #include "present/assets.h"
 #include "shell/game_state.h"
-#include "shell/keys.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
 #include "tests/shell/game_driver.h"
@@ -65,15 +64,7 @@ class DamagedDataTest : public ::testing::TestWithParam<DamagedData> {
     officerCount = 10;
     thiefCount = 3;
     game_->Frame();
-    game_->PressEnter();
-    game_->Frame();
-    for (int row = 0; row < 2; ++row) {
-      game_->Frame({KeyDown});
-      game_->Frame({KeyDown});
-      game_->Frame();
-    }
-    game_->PressEnter();
-    game_->Frame();
+    game_->StartChase();
   }
 
   fs::path folder_;

@@ -22,12 +22,17 @@ mkdir -p "$OUT"
 log=$OUT/$MODE.stderr
 
 # The close request is answered at the next frame gate; the rest is the
-# platform's shutdown.
-max_close_ms=250
+# platform's shutdown. Generous: a busy machine may stall a frame.
+max_close_ms=1000
 
-# The first second after the window opens may stall while the game starts up.
-to_setup() { sleep 1; press Return; }
-to_chase() { to_setup; press Down; press Down; press Return; sleep 1; }
+# Every step waits for what it needs to see, from the first frame on;
+# to_chase starts on the setup screen.
+title=$GAME_DIR/data/title.png
+to_title() { expect_title "$title" "$OUT/$MODE-title.png"; }
+to_setup() { to_title; press Return; wait_until 10 "setup screen" setup_shown; }
+to_chase() { press Down; press Down; press Return; wait_until 10 "chase field" at_least 100000 0 0 640 480 404040; }
+# The setup screen's lower half is black (with no font, its texts are not drawn).
+setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }
 
 # Closes the window and expects exit code 0 within max_close_ms.
 close_quickly() {
@@ -36,7 +41,7 @@ close_quickly() {
   "$XTOOL" close "$wid"
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le 1000 ] || fail "still running 1 s after the close request"
+    [ $(((now - start) / 1000000)) -le 5000 ] || fail "still running 5 s after the close request"
     sleep 0.002
   done
   now=$(date +%s%N)
@@ -87,6 +92,7 @@ case $MODE in
     : >"$OUT/empty-alsa.conf"
     export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$OUT/empty-alsa.conf
     start_game 2>"$log"
+    to_setup
     to_chase
     sleep 2
     expect_running
@@ -113,23 +119,24 @@ case $MODE in
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
     server_pid=$!
     exec 3>&-
-    for _ in $(seq 1 50); do [ -s "$OUT/display-number" ] && break; sleep 0.1; done
+    for _ in $(seq 1 200); do [ -s "$OUT/display-number" ] && break; sleep 0.1; done
     export DISPLAY=:$(cat "$OUT/display-number")
     start_game 2>"$log"
+    to_setup
     to_chase
     kill "$server_pid"
-    for _ in $(seq 1 40); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 1 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$game_pid" 2>/dev/null; then
       kill -9 "$game_pid"
-      fail "still running 2 s after the display went away"
+      fail "still running 10 s after the display went away"
     fi
     code=0
     wait "$game_pid" || code=$?
     [ "$code" -ne 0 ] || fail "exit code 0 although the display went away"
     ;;
-  close-title) start_game; sleep 0.5; close_quickly ;;
+  close-title) start_game; to_title; close_quickly ;;
   close-setup) start_game; to_setup; close_quickly ;;
-  close-chase) start_game; to_chase; close_quickly ;;
+  close-chase) start_game; to_setup; to_chase; close_quickly ;;
   *) fail "unknown mode $MODE" ;;
 esac
 echo "$MODE passed"

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Expect { Loads, Refused, Either };
+enum class Expect { Loads, Refused };
 
 struct HostileFile {
   std::string name;
@@ -77,13 +77,13 @@ void AddPngCases(std::vector<HostileFile>& cases) {
   cases.push_back({"png declaring 4096 x 4096 with 10 bytes of pixels", "x.png",
                    PngWith(4096, 4096, {PngChunk("IDAT", ZeroBomb(10))}), Expect::Refused});
   cases.push_back({"png whose pixels inflate to 512 MB", "x.png",
-                   PngWith(16, 16, {PngChunk("IDAT", ZeroBomb(BombBytes))}), Expect::Either});
+                   PngWith(16, 16, {PngChunk("IDAT", ZeroBomb(BombBytes))}), Expect::Loads});
   cases.push_back({"png with a zTXt inflating to 512 MB", "x.png",
                    PngWith(16, 16, {KeywordBomb("zTXt", "Comment"), PngChunk("IDAT", ZeroBomb(16 * 65))}),
-                   Expect::Either});
+                   Expect::Loads});
   cases.push_back({"png with an iCCP inflating to 512 MB", "x.png",
                    PngWith(16, 16, {KeywordBomb("iCCP", "icc"), PngChunk("IDAT", ZeroBomb(16 * 65))}),
-                   Expect::Either});
+                   Expect::Loads});
 }
 
 // ---- RIFF WAVE --------------------------------------------------------------
@@ -173,8 +173,8 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   cases.push_back({"empty ogg", "x.ogg", {}, Expect::Refused});
   for (const std::size_t cut : {4UL, 27UL, 28UL, 58UL, audioAt - 1, audioAt, audioAt + 100, good.size() / 2,
                                 good.size() - 1}) {
-    const Expect expect = cut < audioAt ? Expect::Refused : Expect::Either;
-    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), expect});
+    // vorbisfile's seekable open wants the whole stream: a cut one is refused.
+    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), Expect::Refused});
   }
   Bytes garbage{'O', 'g', 'g', 'S'};
   for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<std::uint8_t>(i * 37 + (i >> 3)));
@@ -186,7 +186,7 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   // Found by fuzzing: a second link whose setup header is damaged made
   // vorbisfile's seekable open leak.
   cases.push_back({"ogg chained to a link with a damaged setup header", "x.ogg",
-                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Either});
+                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Refused});
 }
 
 std::vector<HostileFile> HostileFiles() {
@@ -213,11 +213,8 @@ TEST_F(HostileFileTest, LoadsOrRefusesWithinBoundedMemory) {
     switch (c.expect) {
       case Expect::Loads: EXPECT_GE(handle, 0); break;
       case Expect::Refused: EXPECT_EQ(handle, -1); break;
-      case Expect::Either: EXPECT_GE(handle, -1); break;
     }
-    if (PeakMemoryIsMeaningful()) {
-      EXPECT_LT(PeakGrowthMb(), MaxCostPerFileMb);
-    }
+    EXPECT_LT(PeakGrowthMb(), MaxCostPerFileMb);
   }
 }
 

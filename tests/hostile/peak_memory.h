@@ -1,10 +1,9 @@
-// The process's peak resident memory, reset between measurements.
+// How much memory a step takes at its peak: the process's peak resident
+// memory, or under the sanitizers (whose shadow memory and quarantine swamp
+// that figure) the peak of the heap as their allocator counts it.
 #pragma once
 
-// Forgets the peak so far (through /proc/self/clear_refs).
+// Forgets the peak so far.
 void ResetPeakMemory();
-// How far the peak rose above the resident memory at the last reset, in MB.
+// How far the peak rose above the level at the last reset, in MB.
 long PeakGrowthMb();
-// False under the sanitizers, whose shadow memory and quarantine swamp the
-// figure, or where the kernel cannot reset the peak.
-bool PeakMemoryIsMeaningful();

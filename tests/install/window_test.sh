@@ -11,7 +11,6 @@ GAME_DIR=$(mktemp -d)
 trap 'rm -rf "$GAME_DIR"' EXIT
 
 start_game "$PROGRAM"
-sleep 1
 expect_title "$TITLE" "$SHOT"
 close_game
 echo "window test passed"

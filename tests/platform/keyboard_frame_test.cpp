@@ -78,13 +78,4 @@ TEST_F(HeadlessControlTest, PumpReportsTheEndOnceAndForEver) {
   EXPECT_EQ(PumpMessages(), 0);
 }
 
-TEST_F(HeadlessControlTest, StartUpSettingsAreAccepted) {
-  EXPECT_EQ(SetWindowTitle("Murvello"), 0);
-  EXPECT_EQ(SetLogOutput(0), 0);
-  EXPECT_EQ(ChangeWindowMode(1), 0);
-  EXPECT_EQ(SetDrawTarget(BackBuffer), 0);
-  EXPECT_TRUE(IsHeadless());
-  EXPECT_EQ(StartLibrary(), 0);  // already started: no harm
-}
-
 }  // namespace

@@ -65,8 +65,14 @@ TEST_F(TextTest, HalfWidthDigitAdvancesTwentyPixels) {
   PrintText(100, 0, "1", White, 0);
   PrintText(120, 0, "1", White, 0);
   PrintText(100, 100, "11", White, 0);
+  PrintText(100, 200, "1", White, 0);
   PresentFrame();
   EXPECT_TRUE(SameRows(0, 100, 50));
+  const Ink one = FindInk(200, 250);
+  const Ink two = FindInk(100, 150);
+  ASSERT_NE(one.right, -1) << "no digit drawn";
+  EXPECT_EQ(two.left, one.left);
+  EXPECT_EQ(two.right, one.right + 20);
 }
 
 TEST_F(TextTest, FormattedTextPadsLikePrintf) {
@@ -110,7 +116,6 @@ struct Utf8Case {
 };
 
 TEST(Utf8Test, DecodesOrReplacesEachSequence) {
-  constexpr char32_t Bad = platform::ReplacementCharacter;
   const Utf8Case cases[] = {
       {"A", U"A"},
       {"\xe8\xad\xa6", U"\u8b66"},
@@ -126,7 +131,6 @@ TEST(Utf8Test, DecodesOrReplacesEachSequence) {
     for (std::string_view rest = c.text; !rest.empty();) decoded.push_back(platform::TakeCodePoint(rest));
     EXPECT_EQ(decoded, c.codes) << c.text;
   }
-  EXPECT_EQ(Bad, U'\uFFFD');
 }
 
 // A fontconfig setup that knows no fonts at all.

@@ -77,23 +77,15 @@ std::vector<Crash> ReplayedCrashes(int caughtFrame, int firstFrame) {
 
 class ChaseFlow : public ::testing::Test {
  protected:
-  // From the title to the frame before Enter on the decide line is taken.
+  // From the title into the chase's first frame.
   void SetUp() override {
     officerCount = 10;
     thiefCount = 3;
     game_.Frame();
     title_ = CopyFrame();
-    game_.PressEnter();
-    game_.Frame();
-    for (int row = 0; row < 2; ++row) {
-      game_.Frame({KeyDown});
-      game_.Frame({KeyDown});
-      game_.Frame();
-    }
-    ASSERT_EQ(cursorRow, 2);
-    SeedRandom(Seed);
-    game_.PressEnter();
-    start_ = PresentedFrames();
+    SeedRandom(Seed);  // nothing draws before the chase starts
+    game_.StartChase();
+    start_ = PresentedFrames() - 1;
   }
 
   GameDriver game_;
@@ -102,7 +94,6 @@ class ChaseFlow : public ::testing::Test {
 };
 
 TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
-  game_.Frame();
   ASSERT_EQ(screen, Screen::Chase);
   EXPECT_EQ(chaseFrame, 1);
   EXPECT_EQ(cursorRow, 0);

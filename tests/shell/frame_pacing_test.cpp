@@ -4,6 +4,7 @@
 
 #include "platform/headless.h"
 #include "shell/frame_clock.h"
+#include "shell/game_state.h"
 #include "sim/chase_state.h"
 
 namespace {
@@ -20,8 +21,7 @@ class FramePacing : public ::testing::Test {
   void SetUp() override {
     UseHeadless();
     ASSERT_EQ(StartLibrary(), 0);
-    frameClock = {0, 0};
-    chaseFrame = 0;
+    ResetGame();
   }
   void TearDown() override { EndLibrary(); }
 };

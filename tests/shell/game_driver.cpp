@@ -1,20 +1,12 @@
 #include "tests/shell/game_driver.h"
 
-#include <algorithm>
-
-#include "shell/frame_clock.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
-#include "sim/chase_state.h"
+#include "shell/start_keys.h"
 
 GameDriver::GameDriver() {
-  screen = Screen::Title;
-  cursorRow = chaseFrame = allCaughtFrame = bannerAlpha = blackoutAlpha = 0;
-  officerCount = 3;
-  thiefCount = 20;
-  frameClock = {0, 0};
-  std::fill(std::begin(keyFrames), std::end(keyFrames), 0);
+  ResetGame();
   UseHeadless();
   StartUp();
   ClearSoundEvents();
@@ -36,6 +28,16 @@ void GameDriver::Press(int code) {
 }
 
 void GameDriver::PressEnter() { Press(KeyEnter); }
+
+void GameDriver::StartChase() {
+  PressKeys(StartChaseKeys, [this](int code) {
+    if (code < 0) {
+      Frame();
+    } else {
+      Frame({code});
+    }
+  });
+}
 
 namespace {
 std::vector<int> FramesOf(int handle, SoundAction action) {

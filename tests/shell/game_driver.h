@@ -30,6 +30,9 @@ class GameDriver {
   // Presses the key over three frames so that the next frame sees its counter at 1.
   void Press(int code);
   void PressEnter();
+  // From the title screen into a chase, as a player would: the last frame
+  // run is the chase's frame 0.
+  void StartChase();
 
   // Sound calls on `handle` since the start, as (chase-independent) frame numbers.
   std::vector<int> StartsOf(int handle) const;

@@ -101,4 +101,46 @@ TEST(SetupFlow, LeftClampsAtOneAndTheDecideRowOnlyClicks) {
   EXPECT_EQ(screen, Screen::Setup);
 }
 
+// The cursor's left arrow starts at x = 75 in its wide form, at 100 in its
+// narrow form; which one a frame shows follows chaseFrame mod 60.
+TEST(SetupFlow, CursorIsWideForThirtyOneFramesThenNarrowForTwentyNine) {
+  GameDriver game;
+  game.PressEnter();
+  game.Frame();
+  ASSERT_EQ(screen, Screen::Setup);
+  const struct {
+    int phase;
+    bool wide;
+  } cases[] = {{0, true}, {30, true}, {31, false}, {59, false}};
+  for (const auto& c : cases) {
+    game.FramesUntil([&] { return chaseFrame % 60 == c.phase; }, 60);
+    game.Frame();
+    const auto frame = CopyFrame();
+    SCOPED_TRACE(testing::Message() << "chaseFrame mod 60 = " << c.phase);
+    EXPECT_EQ(CountPixels(frame, 75, 150, 100, 190, White) > 20, c.wide) << "wide form's arrow";
+    EXPECT_GT(CountPixels(frame, 100, 150, 140, 190, White), 20) << "an arrow";
+  }
+}
+
+TEST(SetupFlow, EnterHeldWhileMovingOntoDecideDoesNotStartAndDownWrapsToTheTop) {
+  GameDriver game;
+  game.PressEnter();
+  game.Frame({KeyEnter});
+  ASSERT_EQ(screen, Screen::Setup);
+  for (int row = 1; row <= 2; ++row) {
+    game.Frame({KeyEnter, KeyDown});
+    game.Frame({KeyEnter, KeyDown});
+    game.Frame({KeyEnter});
+    EXPECT_EQ(cursorRow, row);
+  }
+  for (int i = 0; i < 60; ++i) game.Frame({KeyEnter});
+  EXPECT_EQ(screen, Screen::Setup) << "a held Enter started the chase";
+
+  game.Frame({KeyDown});
+  game.Frame({KeyDown});
+  game.Frame();
+  EXPECT_EQ(cursorRow, 0);
+  EXPECT_EQ(screen, Screen::Setup);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "sim/capture.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
+#include "sim/kernels.h"
 #include "sim/placement.h"
 
 namespace {
@@ -57,15 +58,22 @@ ChasePin Play(const ChasePin& pin) {
 
 TEST(ChasePins, WholeChasesGiveTheirPinnedNumbers) {
   static_assert(sizeof(ThiefRecord) == 7 * 4 && sizeof(OfficerRecord) == 7 * 4, "records without padding");
-  for (const ChasePin& pin : Pins) {
-    const ChasePin played = Play(pin);
-    SCOPED_TRACE(testing::Message() << "seed " << pin.seed << ", " << pin.officers << " officers, " << pin.thieves
-                                    << " thieves: played {" << played.lastCaptureFrame << ", " << played.captures
-                                    << ", 0x" << std::hex << played.recordsHash << "}");
-    EXPECT_EQ(played.lastCaptureFrame, pin.lastCaptureFrame);
-    EXPECT_EQ(played.captures, pin.captures);
-    EXPECT_EQ(played.recordsHash, pin.recordsHash);
+  // Every processor path the machine runs gives the same numbers.
+  const CpuPath before = ActiveCpuPath();
+  for (const CpuPath path : {CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512}) {
+    if (!UseCpuPath(path)) continue;
+    SCOPED_TRACE(CpuPathName(path));
+    for (const ChasePin& pin : Pins) {
+      const ChasePin played = Play(pin);
+      SCOPED_TRACE(testing::Message() << "seed " << pin.seed << ", " << pin.officers << " officers, " << pin.thieves
+                                      << " thieves: played {" << played.lastCaptureFrame << ", " << played.captures
+                                      << ", 0x" << std::hex << played.recordsHash << "}");
+      EXPECT_EQ(played.lastCaptureFrame, pin.lastCaptureFrame);
+      EXPECT_EQ(played.captures, pin.captures);
+      EXPECT_EQ(played.recordsHash, pin.recordsHash);
+    }
   }
+  UseCpuPath(before);
 }
 
 }  // namespace

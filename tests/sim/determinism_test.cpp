@@ -5,6 +5,7 @@
 #include "platform/headless.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
+#include "sim/kernels.h"
 #include "sim/placement.h"
 
 namespace {
@@ -43,6 +44,28 @@ TEST(Determinism, TheSameSeedReplaysTheSameChase) {
     EXPECT_TRUE(Same(first, second));
     EXPECT_FALSE(Same(first, RunChase(4243, c.officers, c.thieves)));
   }
+}
+
+// The vector paths are speed only: each plays every chase exactly as the
+// plain path does, captures and all.
+TEST(Determinism, EveryProcessorPathPlaysTheSameChase) {
+  struct Case {
+    std::uint32_t seed;
+    int officers, thieves;
+  };
+  const CpuPath before = ActiveCpuPath();
+  for (const Case c : {Case{7, 50, 50}, Case{8, 3, 20}, Case{9, 20, 5}, Case{10, 1, 50}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.officers << " officers, " << c.thieves
+                                    << " thieves");
+    ASSERT_TRUE(UseCpuPath(CpuPath::Plain));
+    const Snapshot plain = RunChase(c.seed, c.officers, c.thieves);
+    for (const CpuPath path : {CpuPath::Avx2, CpuPath::Avx512}) {
+      if (!UseCpuPath(path)) continue;
+      SCOPED_TRACE(CpuPathName(path));
+      EXPECT_TRUE(Same(plain, RunChase(c.seed, c.officers, c.thieves)));
+    }
+  }
+  UseCpuPath(before);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
       {{"stats", "--seeds", "0..4294967295"}, "4294967296 seeds, at most 10000000"},
       {{"stats", "--seeds", "0..3", "--jobs", "0"}, "--jobs: '0' is outside 1..64"},
       {{"stats", "--seeds", "0..3", "--max-frames", "0"}, "--max-frames: '0' is outside 1..2147483647"},
+      {{"sweep", "--officers", "0..3", "--thieves", "1..2", "--seeds", "1..2", "--out", "x.png"},
+       "--officers: counts run from 1 to 50"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1..51", "--seeds", "1..2", "--out", "x.png"},
+       "--thieves: counts run from 1 to 50"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1..2", "--seeds", "1..2"}, "missing --out"},
+      {{"sweep", "--officers", "1..50", "--thieves", "1..50", "--seeds", "0..4000", "--out", "x.png"},
+       "chases, at most 10000000"},
   };
   for (const BadCommandLine& c : cases) {
     std::string shown;

@@ -78,6 +78,39 @@ TEST(LabRender, WritesEveryKthFrameAsPngAndAsOneAnimation) {
   fs::remove_all(dir);
 }
 
+// The sweep's cells agree with stats run on the same counts and seeds, and
+// come officers-major in the CSV.
+TEST(LabSweep, DrawsThePictureAndOneCsvLinePerCombination) {
+  const fs::path dir = FreshDir("sweep");
+  fs::create_directories(dir);
+  const LabRun run = RunLab({"sweep", "--officers", "1..3", "--thieves", "2..3", "--seeds", "1..3", "--max-frames",
+                             "3000", "--out", (dir / "sweep.png").string(), "--csv", (dir / "sweep.csv").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  int width = 0;
+  int height = 0;
+  EXPECT_FALSE(ReadRgb(dir / "sweep.png", width, height).empty());
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+
+  std::ifstream csv(dir / "sweep.csv");
+  const std::vector<std::string> lines = Lines(std::string(std::istreambuf_iterator<char>(csv), {}));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "officers,thieves,chases,ended,medianSeconds,neverEndedShare");
+  int line = 1;
+  for (const int officers : {1, 2, 3}) {
+    for (const int thieves : {2, 3}) {
+      const LabRun stats = RunLab({"stats", "--seeds", "1..3", "--officers", std::to_string(officers), "--thieves",
+                                   std::to_string(thieves), "--max-frames", "3000", "--csv"});
+      int ended = 0;
+      for (const std::string& row : Lines(stats.out)) ended += row.find(",-1,") == std::string::npos ? 1 : 0;
+      const std::string cell = std::to_string(officers) + "," + std::to_string(thieves) + ",3," +
+                               std::to_string(ended - 1) + ",";
+      EXPECT_EQ(lines[line++].rfind(cell, 0), 0u) << cell;
+    }
+  }
+  fs::remove_all(dir);
+}
+
 TEST(LabRender, NeedsSomewhereToWrite) {
   const LabRun run = RunLab({"render", "--seed", "1"});
   EXPECT_EQ(run.exitCode, 2);

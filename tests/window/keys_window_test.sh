@@ -41,18 +41,44 @@ for keys in F11 alt+Return; do
   wait_until "$limit_s" "the title is not shown after $keys (it must be no input to the screens)" shows_title
 done
 
-press Return
-press Down
-press Down
-press Return
-grey() { [ "$(count 0 0 640 480 404040)" -gt $((640 * 480 / 2)) ]; }
-wait_until "$limit_s" "the chase did not start" grey
+# Each key is held until the screen shows that the game took it: a loaded
+# machine may take longer than any fixed press between two frame ends.
+hold_until() {
+  local key=$1 what=$2
+  shift 2
+  xdotool keydown "$key"
+  wait_until "$limit_s" "$what" "$@"
+  xdotool keyup "$key"
+}
+setup_shown() { [ "$(count 50 20 450 60 FFFFFF)" -gt 100 ]; }
+# The row (0 to 2) of the cursor's left arrow on the setup screen.
+cursor_row() {
+  local row
+  for row in 0 1 2; do
+    [ "$(count 70 $((150 + 50 * row)) 145 $((190 + 50 * row)) FFFFFF)" -gt 20 ] && { echo "$row"; return; }
+  done
+  echo none
+}
+cursor_left() { [ "$(cursor_row)" != "$1" ]; }
+chase_shown() { [ "$(count 0 0 640 480 404040)" -gt $((640 * 480 / 2)) ]; }
+hold_until Return "Enter on the title did not open the setup screen" setup_shown
+# Up from the first row wraps round to the decide line. A held key repeats
+# after half a second, which a slow look at the window may miss: look again.
+for _ in 1 2 3 4 5 6; do
+  row=$(cursor_row)
+  [ "$row" = 2 ] && break
+  hold_until Up "Up did not move the cursor" cursor_left "$row"
+  sleep 0.3
+done
+[ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+hold_until Return "Enter on the decide line did not start the chase" chase_shown
 
-xdotool keydown Escape
-wait_until "$limit_s" "Esc during the chase did not bring the title" shows_title
-xdotool keyup Escape
+esc_start=$(date +%s%N)
+hold_until Escape "Esc during the chase did not bring the title" shows_title
+echo "the title showed $((($(date +%s%N) - esc_start) / 1000000)) ms after Esc went down (the headless test holds it to the same frame)"
 "$XTOOL" shot "$wid" "$OUT/title-after-esc.png"
-sleep 0.2
+# Long enough for a slow frame end to see Esc released before the next press.
+sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "the Esc that left the chase also ended the game"
 
 xdotool keydown Escape

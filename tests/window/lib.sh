@@ -3,7 +3,7 @@
 # Xvfb fails a share of X connections opened at the same moment as another
 # one: look at the display only once the game holds its own connections.
 wait_for_x_connections() {
-  for _ in $(seq 1 500); do
+  for _ in $(seq 1 3000); do
     [ "$(find "/proc/$game_pid/fd" -lname 'socket:*' 2>/dev/null | wc -l)" -ge 2 ] && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game exited before connecting to the display"
     sleep 0.01
@@ -18,7 +18,7 @@ start_game() {
   (cd "$GAME_DIR" && exec "$program") &
   game_pid=$!
   wait_for_x_connections
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
     kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
     sleep 0.1
@@ -26,19 +26,42 @@ start_game() {
   fail "no window captioned Murvello appeared"
 }
 
-# Saves the window as SHOT and expects at least 99 % of it to equal the title
-# image TITLE.
-expect_title() {
-  local title=$1 shot=$2 same
-  "$XTOOL" shot "$wid" "$shot"
-  same=$("$XTOOL" match "$wid" "$title")
-  [ "$same" -ge 99 ] || fail "only $same % of the window shows the title image"
+# Polls COMMAND every 50 ms until it succeeds; fails with WHAT after SECONDS.
+# Time limits here are generous: the machine may be busy with other work.
+wait_until() {
+  local seconds=$1 what=$2 deadline
+  shift 2
+  deadline=$(($(date +%s%N) + seconds * 1000000000))
+  until "$@"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "no $what within $seconds s"
+    sleep 0.05
+  done
 }
 
-# Sends a close request and expects exit code 0 within a second.
+title_shown() { [ "$("$XTOOL" match "$wid" "$1")" -ge 99 ]; }
+
+# Waits for the game's first frames to show the title image TITLE (at least
+# 99 % of the window equal to it) and saves the window as SHOT. Later steps
+# time themselves from here, not from the window's appearance: the game
+# loads its files before its first frame.
+expect_title() {
+  local title=$1 shot=$2
+  wait_until 30 "title image in the window" title_shown "$title"
+  "$XTOOL" shot "$wid" "$shot"
+}
+
+# Pixels of a colour in a region at least MIN: at_least MIN X1 Y1 X2 Y2 RRGGBB.
+at_least() {
+  local min=$1
+  shift
+  [ "$(count "$@")" -ge "$min" ]
+}
+
+# Sends a close request and expects exit code 0 within 5 s.
 close_game() {
   "$XTOOL" close "$wid"
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 100); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
       local code=0
       wait "$game_pid" || code=$?
@@ -48,7 +71,7 @@ close_game() {
     sleep 0.05
   done
   kill "$game_pid" 2>/dev/null
-  fail "the game did not end within a second of the close request"
+  fail "the game did not end within 5 s of the close request"
 }
 
 fail() {

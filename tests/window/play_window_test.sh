@@ -8,9 +8,10 @@ GAME_DIR=$1 XTOOL=$2 OUT=$3
 mkdir -p "$OUT"
 
 start_game
-sleep 1
+expect_title "$GAME_DIR/data/title.png" "$OUT/title-window.png"
 press Return
-sleep 0.5
+wait_until 10 "setup heading" at_least 100 50 20 450 60 FFFFFF
+wait_until 10 "black setup background" at_least $((640 * 180)) 0 300 640 480 000000
 "$XTOOL" shot "$wid" "$OUT/setup-window.png"
 heading=$(count 50 20 450 60 FFFFFF)
 officers=$(count 150 150 400 190 FFFFFF)
@@ -22,7 +23,7 @@ decide=$(count 150 250 230 290 FFFFFF)
 press Down
 press Down
 press Return
-sleep 1
+wait_until 10 "grey chase field" at_least $((640 * 480 / 2)) 0 0 640 480 404040
 "$XTOOL" shot "$wid" "$OUT/chase-window.png"
 grey=$(count 0 0 640 480 404040)
 [ "$grey" -gt $((640 * 480 / 2)) ] || fail "no grey field in the chase ($grey grey pixels)"

@@ -24,3 +24,4 @@ extern const Command StatsCommand;
 extern const Command RenderCommand;
 extern const Command ShotCommand;
 extern const Command PlayCommand;
+extern const Command SweepCommand;

@@ -9,6 +9,7 @@ const Command* const commands[] = {
     &RenderCommand,
     &ShotCommand,
     &PlayCommand,
+    &SweepCommand,
 };
 
 }  // namespace

@@ -31,6 +31,10 @@ void ProgressBar::Update(std::uint64_t done) {
   const std::string bar = std::string(filled, '#') + std::string(BarWidth - filled, ' ');
   std::fprintf(stderr, "\r[%s] %llu/%llu chases, %.0f s", bar.c_str(),
                static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_), seconds);
+  // The time left at the pace so far.
+  if (done > 0) {
+    std::fprintf(stderr, ", about %.0f s left  ", seconds * static_cast<double>(total_ - done) / done);
+  }
   std::fflush(stderr);
   drawn_ = true;
 }

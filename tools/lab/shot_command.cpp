@@ -9,6 +9,7 @@
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
+#include "shell/start_keys.h"
 #include "sim/chase_state.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
@@ -43,10 +44,8 @@ void Frames(int count, int keyDown = -1) {
   }
 }
 
-// Held over two frame ends, released over one: the screen takes it once.
 void Press(int code) {
-  Frames(2, code);
-  Frames(1);
+  PressKey(code, [](int held) { Frames(1, held); });
 }
 
 void Save(const std::filesystem::path& dir, const char* name) {
@@ -68,14 +67,12 @@ int Run(std::span<const std::string_view> args) {
 
   officerCount = ShotOfficers;
   thiefCount = ShotThieves;
-  Press(KeyEnter);
+  SeedRandom(ShotSeed);  // nothing draws before the chase starts
+  const std::span<const int> keys(StartChaseKeys);
+  Press(keys.front());
   Frames(31);  // past the title frame, on the wide cursor
   Save(dir, "setup.png");
-
-  Press(KeyDown);
-  Press(KeyDown);
-  SeedRandom(ShotSeed);
-  Press(KeyEnter);
+  for (const int code : keys.subspan(1)) Press(code);
   while (screen == Screen::Chase && chaseFrame <= HuntFrame) Frames(1);
   Save(dir, "chase.png");
 

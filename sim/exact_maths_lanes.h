@@ -1,0 +1,266 @@
+// Exact bulk atan2, cos and sin: the same single-precision results as
+// float(glibc's double function), several lanes at a time.
+//
+// Each lane is evaluated in double precision with a proven error bound far
+// below the gap to the next float. The answer is certain when the result
+// widened by the tolerance on both sides still rounds to one float: the
+// exact value and glibc's (within one double ulp of it) both lie in that
+// interval, and rounding to float keeps order, so they round to that float
+// too. Any lane where this fails, and every input outside the ranges below,
+// goes to glibc itself. About 1 in 30,000 lanes does.
+//
+// Included only by the kernels_*.cpp files, each compiled for one
+// instruction set; everything here has internal linkage so that no version
+// can stand in for another at link time.
+#pragma once
+
+#include <math.h>
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+#if defined(__AVX512F__)
+constexpr int Width = 8;
+#elif defined(__AVX2__)
+constexpr int Width = 4;
+#else
+constexpr int Width = 1;
+#endif
+
+using Doubles = double __attribute__((vector_size(8 * Width)));
+using Lanes64 = std::int64_t __attribute__((vector_size(8 * Width)));
+using Floats = float __attribute__((vector_size(4 * Width)));
+using Lanes32 = std::int32_t __attribute__((vector_size(4 * Width)));
+
+inline Doubles Splat(double v) { return Doubles{} + v; }
+inline Lanes64 Splat64(std::int64_t v) { return Lanes64{} + v; }
+
+template <typename Vector, typename Element>
+inline Vector Load(const Element* p) {
+  Vector v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+template <typename Vector, typename Element>
+inline void Store(Element* p, Vector v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+inline Doubles Widen(Floats f) { return __builtin_convertvector(f, Doubles); }
+inline Floats Narrow(Doubles d) { return __builtin_convertvector(d, Floats); }
+inline Lanes64 Widen(Lanes32 m) { return __builtin_convertvector(m, Lanes64); }
+
+inline Doubles Abs(Doubles v) { return reinterpret_cast<Doubles>(reinterpret_cast<Lanes64>(v) & Splat64(INT64_MAX)); }
+
+// Lane k's mask (all ones or zero) as bit k.
+inline unsigned Bits(Lanes64 mask) {
+#if defined(__AVX512F__)
+  const __m512i m = reinterpret_cast<__m512i>(mask);
+  return _mm512_test_epi64_mask(m, m);
+#elif defined(__AVX2__)
+  return static_cast<unsigned>(_mm256_movemask_pd(reinterpret_cast<__m256d>(mask)));
+#else
+  unsigned bits = 0;
+  for (int k = 0; k < Width; ++k) bits |= (mask[k] != 0 ? 1u : 0u) << k;
+  return bits;
+#endif
+}
+
+// Results closer than this (relative) to a rounding boundary between floats
+// go to glibc. The error bounds below are at least 2^6 times smaller, which
+// covers the rounding of the widened bounds themselves.
+constexpr double Tolerance = 0x1p-40;
+
+// Lanes whose result r is not certain: r(1 - Tolerance) and r(1 + Tolerance)
+// round to different floats.
+inline Lanes64 Uncertain(Doubles r) {
+  const Floats low = Narrow(r * Splat(1 - Tolerance));
+  const Floats high = Narrow(r * Splat(1 + Tolerance));
+  return Widen(low != high);
+}
+
+// ---- atan2 ----
+//
+// Reduction: with a = min(|x|, |y|) and b = max(|x|, |y|), u = a / b lies in
+// [0, 1]; above tan(pi/8) the identity atan(t) = pi/4 + atan((t-1)/(t+1)),
+// taken as (a-b)/(a+b), brings it into |u| <= tan(pi/8). Then pi/2 - .
+// when |y| > |x|, pi - . when x < 0, and the sign of y. Each of those steps
+// adds a constant at least as large as what it adds to, so relative errors
+// never grow by more than a rounding per step, and atan(u)/u has a
+// derivative of at most 1 in relative terms.
+//
+// atan(u) = u P(u^2) with P of degree 9 (coefficients from the constant
+// term up), a Chebyshev fit on
+// u^2 in [0, tan^2(pi/8) (1 + 2^-30)]. Its relative error, coefficients
+// rounded to double, is below 2^-49.8 (checked at 20,000 points in 50-digit
+// arithmetic); the reduction and evaluation add under 30 double roundings,
+// 2^-48. P is evaluated in Estrin's form, pairs of terms first, for a short
+// chain of dependent operations; every pair and every sum of pairs adds
+// terms of one sign, so no rounding is magnified by cancellation. Total below 2^-47.5 against a tolerance of 2^-40.
+constexpr double AtanCoefficients[] = {
+    0x1.ffffffffffff7p-1,  -0x1.5555555550697p-2, 0x1.999999922cffap-3,  -0x1.249246f68f23ap-3,
+    0x1.c71bcaa82dc55p-4,  -0x1.744ea12fe7672p-4, 0x1.3a4ed9d151705p-4,  -0x1.0a7c2d0b138a4p-4,
+    0x1.9ba0e633748d3p-5,  -0x1.9ec902eb787d1p-6,
+};
+constexpr double TanEighthPi = 0x1.a827999fcef32p-2;
+constexpr double QuarterPiDouble = 0x1.921fb54442d18p-1;
+constexpr double HalfPiDouble = 0x1.921fb54442d18p+0;
+constexpr double PiDouble = 0x1.921fb54442d18p+1;
+// Outside this magnitude, zeros, infinities and NaN included, glibc answers.
+constexpr double SmallestOperand = 0x1p-300;
+constexpr double LargestOperand = 0x1p+300;
+
+// terms[0] + terms[1] z + terms[2] z^2 + ..., adjacent pairs first.
+template <std::size_t N>
+inline Doubles Combine(const Doubles (&terms)[N], Doubles z) {
+  if constexpr (N == 1) {
+    return terms[0];
+  } else {
+    Doubles pairs[(N + 1) / 2];
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < N / 2; ++k) pairs[k] = terms[2 * k] + terms[2 * k + 1] * z;
+    if constexpr (N % 2 != 0) pairs[N / 2] = terms[N - 1];
+    return Combine(pairs, z * z);
+  }
+}
+
+// c[0] + c[1] z + c[2] z^2 + ..., pairs of terms first.
+template <std::size_t N>
+inline Doubles Estrin(const double (&c)[N], Doubles z) {
+  Doubles terms[N];
+#pragma GCC unroll 16
+  for (std::size_t k = 0; k < N; ++k) terms[k] = Splat(c[k]);
+  return Combine(terms, z);
+}
+
+inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
+  const Doubles ax = Abs(x);
+  const Doubles ay = Abs(y);
+  const Lanes64 steep = ay > ax;
+  const Doubles a = steep ? ax : ay;
+  const Doubles b = steep ? ay : ax;
+  const Lanes64 wide = a > b * TanEighthPi;
+  const Doubles u = (wide ? a - b : a) / (wide ? a + b : b);
+  Doubles r = u * Estrin(AtanCoefficients, u * u);
+  r = wide ? r + QuarterPiDouble : r;
+  r = steep ? HalfPiDouble - r : r;
+  r = x < 0 ? PiDouble - r : r;
+  r = y < 0 ? -r : r;
+  const Lanes64 inRange = (ax >= SmallestOperand) & (ax <= LargestOperand) & (ay >= SmallestOperand) &
+                          (ay <= LargestOperand);
+  uncertain = ~inRange | Uncertain(r);
+  return r;
+}
+
+// One whole vector of lanes, then glibc for the uncertain ones.
+inline void Atan2Block(const double* y, const double* x, float* out) {
+  Lanes64 uncertain;
+  Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
+  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    out[l] = static_cast<float>(::atan2(y[l], x[l]));
+  }
+}
+
+void BulkAtan2(const double* y, const double* x, float* out, int n) {
+  int k = 0;
+  for (; k + Width <= n; k += Width) Atan2Block(y + k, x + k, out + k);
+  if (k == n) return;
+  double ys[Width];
+  double xs[Width];
+  float results[Width];
+  for (int l = 0; l < Width; ++l) {
+    ys[l] = k + l < n ? y[k + l] : 1;
+    xs[l] = k + l < n ? x[k + l] : 1;
+  }
+  Atan2Block(ys, xs, results);
+  for (int l = 0; k + l < n; ++l) out[k + l] = results[l];
+}
+
+// ---- cos and sin ----
+//
+// Reduction: h = q pi/2 + r with q the nearest integer to h 2/pi and
+// |r| <= pi/4 (a hair more when h 2/pi rounds across a half). pi/2 is split
+// as C1 + C2 with C1 holding 33 bits, so q C1 is exact for |q| < 2^20 and
+// h - q C1 is exact (the two lie within a factor 2 of each other); C1 + C2
+// is within 2^-87.8 of pi/2. For |h| <= 2^16 the absolute error of r is
+// below 2^-68, so lanes with |r| < 2^-20 and q != 0 go to glibc and every
+// other r is good to 2^-48 relative.
+//
+// sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) are the Taylor
+// series to r^17 and r^16: alternating with shrinking terms, so the error is
+// below the first term left out, 2^-62 and 2^-58 relative at r = pi/4. In
+// each pair of Estrin's form the first term outweighs the second by a
+// factor of at least 20, so evaluation adds only a few roundings.
+constexpr double SinCoefficients[] = {
+    -0x1.5555555555555p-3, 0x1.1111111111111p-7,  -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19,
+    -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33, -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49,
+};
+constexpr double CosCoefficients[] = {
+    0x1.5555555555555p-5,  -0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-16, -0x1.27e4fb7789f5cp-22,
+    0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37, 0x1.ae7f3e733b81fp-45,
+};
+constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
+constexpr double HalfPiHigh = 0x1.921fb54400000p+0;
+constexpr double HalfPiLow = 0x1.0b4611a626331p-34;
+// Adding and subtracting this rounds to an integer, which the low bits hold.
+constexpr double RoundingShift = 0x1.8p52;
+constexpr double LargestHeading = 0x1p16;
+constexpr double SmallestReduced = 0x1p-20;
+
+inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& uncertain) {
+  const Doubles shifted = h * TwoOverPi + RoundingShift;
+  const Doubles q = shifted - RoundingShift;
+  const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
+  const Doubles r = (h - q * HalfPiHigh) - q * HalfPiLow;
+  const Doubles r2 = r * r;
+  const Doubles s = r + r * r2 * Estrin(SinCoefficients, r2);
+  const Doubles c = (1 - r2 * 0.5) + r2 * r2 * Estrin(CosCoefficients, r2);
+  const Lanes64 odd = (quadrant & 1) != 0;
+  Doubles cosine = odd ? s : c;
+  Doubles sine = odd ? c : s;
+  cosine = ((quadrant + 1) & 2) != 0 ? -cosine : cosine;
+  sine = (quadrant & 2) != 0 ? -sine : sine;
+  const Lanes64 inRange = (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced));
+  uncertain = ~inRange | Uncertain(cosine) | Uncertain(sine);
+  cosOut = cosine;
+  sinOut = sine;
+}
+
+inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
+  Doubles cosine;
+  Doubles sine;
+  Lanes64 uncertain;
+  CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
+  Store(cosOut, Narrow(cosine));
+  Store(sinOut, Narrow(sine));
+  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    cosOut[l] = static_cast<float>(::cos(static_cast<double>(heading[l])));
+    sinOut[l] = static_cast<float>(::sin(static_cast<double>(heading[l])));
+  }
+}
+
+void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
+  int k = 0;
+  for (; k + Width <= n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k);
+  if (k == n) return;
+  float hs[Width];
+  float cosines[Width];
+  float sines[Width];
+  for (int l = 0; l < Width; ++l) hs[l] = k + l < n ? heading[k + l] : 1;
+  CosSinBlock(hs, cosines, sines);
+  for (int l = 0; k + l < n; ++l) {
+    cosOut[k + l] = cosines[l];
+    sinOut[k + l] = sines[l];
+  }
+}
+
+}  // namespace

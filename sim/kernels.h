@@ -1,0 +1,71 @@
+// The chase's bulk arithmetic, in one version per instruction set, chosen
+// once by what the processor offers. Every version gives the same bits as
+// the one-at-a-time rules: these are speed, never a different game.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/chase_state.h"
+
+// Scans read positions as lists padded to whole vectors: entries from count
+// up to the padded length lie far outside the field.
+constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
+
+struct PaddedPositions {
+  float x[LaneCapacity];
+  float y[LaneCapacity];
+  // An officer's target, or a thief's caught flag.
+  std::int32_t tag[LaneCapacity];
+};
+
+struct ThreatReaches {
+  float threat;
+  float pursuerThreat;
+  float danger;
+  float pursuerDanger;
+};
+
+// Every thief as a key whose order is nearest first, lowest index on equal
+// distances; NoCandidate for those caught or out of reach.
+struct CandidateList {
+  std::int64_t key[LaneCapacity];
+  // Keys in the list, a whole number of vectors.
+  int count;
+  std::int64_t nearest;
+};
+
+constexpr std::int64_t NoCandidate = INT64_MAX;
+
+inline int CandidateIndex(std::int64_t key) { return static_cast<int>(key & 0xffffffffu); }
+
+struct Kernels {
+  // out[k] = float(atan2(y[k], x[k])), for any doubles.
+  void (*atan2)(const double* y, const double* x, float* out, int n);
+  // cosOut[k] = float(cos(heading[k])), sinOut[k] = float(sin(heading[k])).
+  void (*cosSin)(const float* heading, float* cosOut, float* sinOut, int n);
+  // For thief `self` at (x, y): appends (dy, dx) towards each officer that
+  // threatens it, in officer order, at dy[count], dx[count] and counts them;
+  // returns whether an officer puts it in danger.
+  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+                  const ThreatReaches& reaches, double* dy, double* dx, int& count);
+  // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,
+  // leaving out those certainly behind an agent moving at (vx, vy): more
+  // than PI/2 + 1e-4 away from its direction of motion.
+  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
+                     float reach, CandidateList& out);
+};
+
+enum class CpuPath { Plain, Avx2, Avx512 };
+
+// The path in use: the best one the processor runs, or the one named by the
+// environment variable MURVELLO_CPU (plain, avx2 or avx512) when it runs.
+const Kernels& ActiveKernels();
+CpuPath ActiveCpuPath();
+
+// For tests and benchmarks. Returns false, changing nothing, when the
+// processor cannot run the path.
+bool UseCpuPath(CpuPath path);
+bool CpuRuns(CpuPath path);
+// The kernels of a path the processor runs.
+const Kernels& KernelsOf(CpuPath path);
+const char* CpuPathName(CpuPath path);

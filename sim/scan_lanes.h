@@ -1,0 +1,115 @@
+// The distance scans of the chase, several agents at a time: the same
+// double-precision differences, single-precision sums of squares and
+// comparisons as the one-at-a-time rules. Included after
+// sim/exact_maths_lanes.h by the kernels_*.cpp files only.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/kernels.h"
+
+namespace {
+
+// Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y).
+inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, Doubles& dx, Doubles& dy) {
+  dx = Widen(Load<Floats>(xs)) - static_cast<double>(x);
+  dy = Widen(Load<Floats>(ys)) - static_cast<double>(y);
+  return Narrow(dx * dx + dy * dy);
+}
+
+// Appends dy and dx of the lanes whose bit is set, in lane order; without
+// a branch where the processor can store selected lanes.
+inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Doubles dx, unsigned bits) {
+#if defined(__AVX512F__)
+  _mm512_mask_compressstoreu_pd(dyOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dy));
+  _mm512_mask_compressstoreu_pd(dxOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dx));
+  count += __builtin_popcount(bits);
+#else
+  for (; bits != 0; bits &= bits - 1) {
+    const int l = __builtin_ctz(bits);
+    dyOut[count] = dy[l];
+    dxOut[count] = dx[l];
+    ++count;
+  }
+#endif
+}
+
+// The sums of squares are compared in double precision, which is exact for
+// single-precision values and keeps every mask in 64-bit lanes.
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+  const double threatReach = reaches.threat;
+  const double pursuerThreatReach = reaches.pursuerThreat;
+  const double dangerReach = reaches.danger;
+  const double pursuerDangerReach = reaches.pursuerDanger;
+  int count = countOut;
+  Lanes64 danger{};
+  for (int k = 0; k < officerCount; k += Width) {
+    Doubles dx;
+    Doubles dy;
+    const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
+    const Lanes64 pursuer = Widen(Load<Lanes32>(officers.tag + k) == self);
+    const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
+    danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
+    AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
+  }
+  countOut = count;
+  return Bits(danger) != 0;
+}
+
+// The distance as the rules take it, float(sqrt(double(s))). That is the
+// single-precision root itself: a double carries more than twice the bits
+// of a float plus two, so rounding the double root again to float cannot
+// differ from rounding the exact root once.
+inline Floats Roots(Floats s) {
+#if defined(__AVX512F__)
+  return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
+#elif defined(__AVX2__)
+  return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
+#else
+  Floats roots;
+  for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
+  return roots;
+#endif
+}
+
+inline Lanes64 LaneNumbers() {
+  Lanes64 numbers;
+  for (int l = 0; l < Width; ++l) numbers[l] = l;
+  return numbers;
+}
+
+// Distances are positive floats, whose bits keep their order, so a key of
+// distance bits over index sorts nearest first and lowest index on ties.
+// Behind: the cosine of the angle between the offset and the motion is below
+// -1e-4, with a margin far above the double roundings of the test. The
+// bearing and the direction of motion are each within 2^-22 of exact, so
+// such a thief is never in a field of view narrower than PI/2.
+constexpr double BehindCosine = 1e-4;
+
+void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
+                    float reach, CandidateList& out) {
+  const double vxd = vx;
+  const double vyd = vy;
+  const double speedSquared = vxd * vxd + vyd * vyd;
+  Lanes64 nearest = Splat64(NoCandidate);
+  int k = 0;
+  for (; k < thiefCount; k += Width) {
+    Doubles dx;
+    Doubles dy;
+    const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
+    const Doubles dot = dx * vxd + dy * vyd;
+    const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0)) & ~behind;
+    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(s)));
+    Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
+    key = candidate ? key : Splat64(NoCandidate);
+    Store(out.key + k, key);
+    nearest = key < nearest ? key : nearest;
+  }
+  out.count = k;
+  out.nearest = NoCandidate;
+  for (int l = 0; l < Width; ++l) out.nearest = nearest[l] < out.nearest ? nearest[l] : out.nearest;
+}
+
+}  // namespace
