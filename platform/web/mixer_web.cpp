@@ -56,8 +56,8 @@ void MixVoice(const Clip& clip, Voice& voice, std::span<std::int32_t> sum) {
 
 }  // namespace
 
-// Linear interpolation between the source frames: the game's sounds are all
-// at MixRate already, so this only guards other files.
+// The game's sounds come at MixRate, mono or stereo; other rates are
+// resampled by linear interpolation, which is enough for a guard.
 std::optional<std::vector<std::int16_t>> ConvertForMixer(const Pcm& pcm) {
   if (pcm.channels <= 0 || pcm.rate <= 0 || pcm.samples.empty()) return std::nullopt;
   if (pcm.rate == MixRate && pcm.channels == MixChannels) return pcm.samples;
