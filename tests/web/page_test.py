@@ -136,7 +136,7 @@ def start_browser():
         skip('Chromium and its WebDriver (chromium, chromium-driver) are not installed')
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
-    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--window-size=1000,660',
+    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--window-size=1000,720',
                  '--autoplay-policy=no-user-gesture-required'):
         options.add_argument(flag)
     return webdriver.Chrome(service=Service(driver), options=options)
