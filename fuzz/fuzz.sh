@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Builds the loaders' fuzz targets with clang and runs each for a while on a
+# Builds the readers' fuzz targets with clang and runs each for a while on a
 # corpus seeded with the game's generated data.
-#   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image wave vorbis)
+#   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image sound)
 # Findings land in FUZZ_BUILD_DIR/findings/<target>/; the exit status is
-# non-zero when any target found one.
+# non-zero when any target found one. Without clang or its libFuzzer runtime
+# nothing is fuzzed: a line says so and the exit status is 0.
 set -euo pipefail
 
 build=$1 data=$2 seconds=$3
 shift 3
 targets=("$@")
-[ $# -gt 0 ] || targets=(image wave vorbis)
+[ $# -gt 0 ] || targets=(image sound)
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzzing skipped: clang++ is not installed (Debian package clang)"
+  exit 0
+fi
+runtime=$(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a")
+if [ ! -f "$runtime" ]; then
+  echo "fuzzing skipped: clang's libFuzzer runtime is missing (Debian package libclang-rt-dev or clang's own)"
+  exit 0
+fi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$(dirname "$0")" -B "$build" -G Ninja >/dev/null
@@ -20,13 +31,15 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 # nothing the short impacts do not already cover.
 max_len=65536
 
-declare -A suffix=([image]=png [wave]=wav [vorbis]=ogg)
+declare -A seeds=([image]="png" [sound]="wav ogg flac opus")
 
 status=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
-  find "$data" -maxdepth 1 -name "*.${suffix[$target]}" -size -$((max_len + 1))c -exec cp -n {} "$corpus"/ \;
+  for extension in ${seeds[$target]}; do
+    find "$data" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c -exec cp -n {} "$corpus"/ \;
+  done
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -max_len=$max_len -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" -close_fd_mask=1; then

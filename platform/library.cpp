@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/audio_device.h"
+#include "platform/background_decode.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/font.h"
@@ -84,6 +86,7 @@ int StartLibrary() {
 int EndLibrary() {
   using namespace platform;
   CloseAudioOutput();
+  WaitForAllDecodes();
   ReleaseClips();
   ReleaseSprites();
   CloseFont();

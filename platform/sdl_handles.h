@@ -21,7 +21,6 @@ using WindowHandle = std::unique_ptr<SDL_Window, SdlFree<SDL_DestroyWindow>>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlFree<SDL_DestroyRenderer>>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlFree<SDL_DestroyTexture>>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlFree<SDL_FreeSurface>>;
-using AudioStreamHandle = std::unique_ptr<SDL_AudioStream, SdlFree<SDL_FreeAudioStream>>;
 
 // One SDL subsystem, started for the lifetime of the object.
 class SdlSubsystem {

@@ -1,40 +1,46 @@
 // LoadSoundFile, StartSound and StopSound.
 #include <algorithm>
-#include <cstring>
 
+#include "platform/background_decode.h"
 #include "platform/file_bytes.h"
 #include "platform/headless.h"
 #include "platform/mixer.h"
-#include "platform/sound_decode.h"
+#include "platform/sound_file.h"
 #include "platform/sound_log.h"
 
-namespace platform {
 namespace {
 
-std::optional<Pcm> DecodeSound(std::span<const std::uint8_t> bytes) {
-  const auto startsWith = [&](const char* magic) {
-    return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
-  };
-  if (startsWith("RIFF")) return DecodeWave(bytes);
-  if (startsWith("OggS")) return DecodeVorbis(bytes);
-  return std::nullopt;
-}
+// Sounds at least this long (the music) decode in the background: the title
+// shows without waiting for them, and they are ready long before a chase
+// needs them.
+constexpr double BackgroundSeconds = 5.0;
 
 }  // namespace
-}  // namespace platform
 
+// The file's headers are checked at once, so a file that is no playable
+// sound gives -1 here as always; a long one finishes decoding in the
+// background.
 int LoadSoundFile(const char* path, int voices, int /*unused*/) {
-  const auto bytes = platform::ReadFileBytes(path);
+  auto bytes = platform::ReadFileBytes(path);
   if (!bytes) return -1;
-  const auto pcm = platform::DecodeSound(*bytes);
-  if (!pcm) return -1;
-  auto mixed = platform::ConvertForMixer(*pcm);
-  if (!mixed) return -1;
-  return platform::AddClip(std::move(*mixed), std::clamp(voices, 1, MaxVoices));
+  const platform::SoundProbe probe = platform::ProbeSound(*bytes);
+  if (probe.refusal != nullptr) return -1;
+  const int clampedVoices = std::clamp(voices, 1, MaxVoices);
+  if (static_cast<double>(probe.shape.frames) >= BackgroundSeconds * probe.shape.rate) {
+    const int handle = platform::AddClip(clampedVoices);
+    platform::DecodeInBackground(handle, std::move(*bytes), path);
+    return handle;
+  }
+  auto samples = platform::DecodeForMixer(*bytes);
+  if (!samples) return -1;
+  const int handle = platform::AddClip(clampedVoices);
+  platform::SetClipSamples(handle, std::move(*samples));
+  return handle;
 }
 
 int StartSound(int handle, int mode, int /*fromStart*/) {
   if (mode != PlayBack && mode != PlayLoop) return -1;
+  platform::WaitForDecode(handle);
   const int voice = platform::PlayClip(handle, mode == PlayLoop);
   if (voice < 0) return -1;
   platform::LogSoundEvent({PresentedFrames(), handle, SoundAction::Start, mode, voice});

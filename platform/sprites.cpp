@@ -27,8 +27,7 @@ Sprite MakeSprite(const Image& image, std::uint32_t key) {
   sprite.keyed.reserve(image.pixels.size());
   sprite.opaque.reserve(image.pixels.size());
   for (const std::uint32_t pixel : image.pixels) {
-    const bool isKey = (pixel & 0xFFFFFFU) == key;
-    sprite.keyed.push_back(isKey ? 0U : Premultiply(pixel));
+    sprite.keyed.push_back(IsKeyed(pixel, key) ? 0U : Premultiply(pixel));
     sprite.opaque.push_back(pixel | 0xFF000000U);
   }
   return sprite;

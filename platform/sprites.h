@@ -18,6 +18,9 @@ struct Sprite {
   std::vector<std::uint32_t> opaque;
 };
 
+// Whether a pixel (straight 0xAARRGGBB) is see-through under the colour key.
+constexpr bool IsKeyed(std::uint32_t pixel, std::uint32_t key) { return (pixel & 0xFFFFFFU) == key; }
+
 // Builds both forms of a decoded image under the colour key (0x00RRGGBB).
 Sprite MakeSprite(const Image& image, std::uint32_t colorKey);
 

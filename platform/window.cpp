@@ -13,6 +13,7 @@
 #include "platform/key_state.h"
 #include "platform/keyboard.h"
 #include "platform/letterbox.h"
+#include "platform/mixer.h"
 #include "platform/sdl_handles.h"
 #include "platform/vsync_rate.h"
 
@@ -171,9 +172,13 @@ class Window {
   void HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    if (active_ || closed_) return;
+    // The game waits here while inactive, and its sound waits with it.
+    PauseMix(true);
     while (!active_ && !closed_) {
       if (SDL_WaitEventTimeout(&event, InactiveWaitMs) != 0) Handle(event);
     }
+    PauseMix(false);
   }
 
  private:

@@ -25,7 +25,7 @@ std::string Reason(const AssetEntry& entry) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(DataFilePath(entry.file.path), "rb"));
   if (!file) return errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
   return entry.file.kind == AssetKind::Image ? "refused: not a PNG picture the game can read"
-                                        : "refused: not an Ogg Vorbis or WAVE sound the game can decode";
+                                             : "refused: not an Ogg Vorbis or WAVE sound the game can decode";
 }
 
 bool AnyGameFileExists() {

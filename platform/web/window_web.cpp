@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/key_state.h"
+#include "platform/mixer.h"
 #include "platform/web/page.h"
 #include "platform/window.h"
 
@@ -29,8 +30,12 @@ void SetWindowIconPath(const char* /*path*/) {}
 
 void SetFullscreenMode(bool on) { RequestPageFullscreen(on); }
 
+// The game waits here while the page is inactive, and its sound waits with it.
 void HandleWindowEvents() {
+  if (PageIsActive()) return;
+  PauseMix(true);
   while (!PageIsActive()) emscripten_sleep(InactiveWaitMs);
+  PauseMix(false);
 }
 
 // Closing the page ends everything at once; the loop never sees it.

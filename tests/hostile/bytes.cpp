@@ -1,8 +1,8 @@
 #include "tests/hostile/bytes.h"
 
-#include <ogg/ogg.h>
-
 #include <cstring>
+
+#include "tools/assetgen/sound_writer.h"
 
 void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
 
@@ -74,10 +74,7 @@ bool HasZeroGranule(const Bytes& ogg, std::size_t at) {
 }
 
 void SetChecksum(Bytes& ogg, std::size_t at) {
-  const std::size_t headerSize = OggHeaderSize + ogg[at + OggSegmentsAt];
-  ogg_page page{ogg.data() + at, static_cast<long>(headerSize), ogg.data() + at + headerSize,
-                static_cast<long>(PageSize(ogg, at) - headerSize)};
-  ogg_page_checksum_set(&page);
+  assetgen::SetOggChecksum({ogg.data() + at, PageSize(ogg, at)});
 }
 
 }  // namespace
@@ -108,6 +105,14 @@ std::size_t VorbisAudioOffset(const Bytes& ogg) {
   std::size_t at = 0;
   while (at + OggHeaderSize <= ogg.size() && HasZeroGranule(ogg, at)) at += PageSize(ogg, at);
   return at;
+}
+
+Bytes PatchedOggByte(Bytes ogg, std::size_t at, std::uint8_t value) {
+  ogg[at] = value;
+  std::size_t page = 0;
+  while (page + PageSize(ogg, page) <= at) page += PageSize(ogg, page);
+  SetChecksum(ogg, page);
+  return ogg;
 }
 
 Bytes ChainWithDamagedSecondLink(const Bytes& ogg) {

@@ -20,6 +20,9 @@ Bytes ZeroBomb(std::uint64_t size);
 // that hold only headers).
 std::size_t VorbisAudioOffset(const Bytes& ogg);
 
+// The Ogg stream with one byte changed and its page's checksum made valid.
+Bytes PatchedOggByte(Bytes ogg, std::size_t at, std::uint8_t value);
+
 // The stream followed by a second link of itself, under another serial
 // number, whose setup header is damaged (checksums kept valid).
 Bytes ChainWithDamagedSecondLink(const Bytes& ogg);

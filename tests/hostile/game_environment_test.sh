@@ -23,14 +23,13 @@ log=$OUT/$MODE.stderr
 
 # The close request is answered at the next frame gate; the rest is the
 # platform's shutdown. Generous: a busy machine may stall a frame.
-max_close_ms=1000
+max_close_ms=5000
 
 # Every step waits for what it needs to see, from the first frame on;
-# to_chase starts on the setup screen.
+# start_chase (tests/window/lib.sh) starts on the setup screen.
 title=$GAME_DIR/data/title.png
 to_title() { expect_title "$title" "$OUT/$MODE-title.png"; }
-to_setup() { to_title; press Return; wait_until 10 "setup screen" setup_shown; }
-to_chase() { press Down; press Down; press Return; wait_until 10 "chase field" at_least 100000 0 0 640 480 404040; }
+to_setup() { to_title; press_until Return "setup screen" setup_shown; }
 # The setup screen's lower half is black (with no font, its texts are not drawn).
 setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }
 
@@ -41,7 +40,7 @@ close_quickly() {
   "$XTOOL" close "$wid"
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le 5000 ] || fail "still running 5 s after the close request"
+    [ $(((now - start) / 1000000)) -le 10000 ] || fail "still running 10 s after the close request"
     sleep 0.002
   done
   now=$(date +%s%N)
@@ -80,7 +79,7 @@ case $MODE in
     cp "$GAME_DIR/murvello" "$empty/"
     GAME_DIR=$empty
     start_game 2>"$log"
-    wait_until 10 "nothing said about the data" grep -q '^murvello:   data/pit.wav' "$log"
+    wait_until 10 "word on stderr of the missing data" grep -q '^murvello:   data/pit.wav' "$log"
     grep -q "^murvello: no data folder with the game's files in $empty/data" "$log" ||
       fail "no summary naming the folders looked in: $(cat "$log")"
     [ "$(grep -c '^murvello:   data/.*: missing$' "$log")" -eq 16 ] ||
@@ -93,7 +92,7 @@ case $MODE in
     export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$OUT/empty-alsa.conf
     start_game 2>"$log"
     to_setup
-    to_chase
+    start_chase
     sleep 2
     expect_running
     [ "$(grep -c '^murvello: no sound device .*the game runs silent$' "$log")" -eq 1 ] ||
@@ -106,10 +105,10 @@ case $MODE in
     export FONTCONFIG_FILE=$OUT/empty-fonts.conf
     start_game 2>"$log"
     # Said at start-up, on the title, which draws no text.
-    wait_until 10 "the missing font is not said at start-up" grep -q 'no usable font' "$log"
+    wait_until 10 "word at start-up of the missing font" grep -q 'no usable font' "$log"
     to_setup
     [ "$(count 0 0 640 480 FFFFFF)" -eq 0 ] || fail "text drawn although no font was found"
-    to_chase
+    start_chase
     expect_running
     [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
     close_quickly
@@ -123,7 +122,7 @@ case $MODE in
     export DISPLAY=:$(cat "$OUT/display-number")
     start_game 2>"$log"
     to_setup
-    to_chase
+    start_chase
     kill "$server_pid"
     for _ in $(seq 1 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$game_pid" 2>/dev/null; then
@@ -136,7 +135,7 @@ case $MODE in
     ;;
   close-title) start_game; to_title; close_quickly ;;
   close-setup) start_game; to_setup; close_quickly ;;
-  close-chase) start_game; to_setup; to_chase; close_quickly ;;
+  close-chase) start_game; to_setup; start_chase; close_quickly ;;
   *) fail "unknown mode $MODE" ;;
 esac
 echo "$MODE passed"

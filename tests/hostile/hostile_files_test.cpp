@@ -1,6 +1,7 @@
 // Hostile and odd asset files through the game's own loaders: each one loads
 // as what it really is or gives -1, without crashing, leaking or running away
 // with memory.
+#include <sndfile.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -82,8 +83,7 @@ void AddPngCases(std::vector<HostileFile>& cases) {
                    PngWith(16, 16, {KeywordBomb("zTXt", "Comment"), PngChunk("IDAT", ZeroBomb(16 * 65))}),
                    Expect::Loads});
   cases.push_back({"png with an iCCP inflating to 512 MB", "x.png",
-                   PngWith(16, 16, {KeywordBomb("iCCP", "icc"), PngChunk("IDAT", ZeroBomb(16 * 65))}),
-                   Expect::Loads});
+                   PngWith(16, 16, {KeywordBomb("iCCP", "icc"), PngChunk("IDAT", ZeroBomb(16 * 65))}), Expect::Loads});
 }
 
 // ---- RIFF WAVE --------------------------------------------------------------
@@ -148,12 +148,13 @@ void AddWaveCases(std::vector<HostileFile>& cases) {
   cases.push_back({"wave with a LIST claiming 4 GB first", "x.wav",
                    WithChunkFirst(good, {'L', 'I', 'S', 'T', 0xFE, 0xFF, 0xFF, 0xFF}), Expect::Refused});
   cases.push_back({"wave whose fmt claims 2 bytes", "x.wav", Patched32(good, FmtSizeAt, 2), Expect::Refused});
-  cases.push_back({"wave with data before fmt", "x.wav", DataBeforeFmt(good), Expect::Loads});
+  // libsndfile wants the format before the sound, as the RIFF WAVE rules have it.
+  cases.push_back({"wave with data before fmt", "x.wav", DataBeforeFmt(good), Expect::Refused});
   cases.push_back({"wave of 65535 channels", "x.wav", Patched16(good, ChannelsAt, 0xFFFF), Expect::Refused});
   cases.push_back({"wave at 4 GHz", "x.wav", Patched32(good, RateAt, huge), Expect::Refused});
   cases.push_back({"wave of 0-bit samples", "x.wav", Patched16(good, BitsAt, 0), Expect::Refused});
-  cases.push_back({"extensible wave with a short fmt", "x.wav",
-                   Patched16(Patched32(good, FmtSizeAt, 16), 20, 0xFFFE), Expect::Refused});
+  cases.push_back({"extensible wave with a short fmt", "x.wav", Patched16(Patched32(good, FmtSizeAt, 16), 20, 0xFFFE),
+                   Expect::Refused});
   cases.push_back({"8-bit mono 22050 Hz wave", "x.wav", EncodeWave({8, 1, 22050, 2205, false}), Expect::Loads});
   cases.push_back({"24-bit stereo wave", "x.wav", EncodeWave({24, 2, 44100, 441, false}), Expect::Loads});
   cases.push_back({"float mono 22050 Hz wave", "x.wav", EncodeWave({32, 1, 22050, 2205, true}), Expect::Loads});
@@ -171,10 +172,11 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   const Bytes good = EncodeVorbis(2, 44100, 44100 / 4);
   const std::size_t audioAt = VorbisAudioOffset(good);
   cases.push_back({"empty ogg", "x.ogg", {}, Expect::Refused});
-  for (const std::size_t cut : {4UL, 27UL, 28UL, 58UL, audioAt - 1, audioAt, audioAt + 100, good.size() / 2,
-                                good.size() - 1}) {
-    // vorbisfile's seekable open wants the whole stream: a cut one is refused.
-    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), Expect::Refused});
+  for (const std::size_t cut :
+       {4UL, 27UL, 28UL, 58UL, audioAt - 1, audioAt, audioAt + 100, good.size() / 2, good.size() - 1}) {
+    // A cut stream plays the audio it still holds; one cut before any audio is refused.
+    const Expect expect = cut > audioAt ? Expect::Loads : Expect::Refused;
+    cases.push_back({"ogg cut at " + std::to_string(cut), "x.ogg", Prefix(good, cut), expect});
   }
   Bytes garbage{'O', 'g', 'g', 'S'};
   for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<std::uint8_t>(i * 37 + (i >> 3)));
@@ -183,10 +185,89 @@ void AddVorbisCases(std::vector<HostileFile>& cases) {
   for (std::size_t i = 40; i < audioAt; i += 7) scrambledHeaders[i] ^= 0x5A;
   cases.push_back({"ogg with scrambled headers", "x.ogg", scrambledHeaders, Expect::Refused});
   cases.push_back({"ogg named .wav", "x.wav", good, Expect::Loads});
-  // Found by fuzzing: a second link whose setup header is damaged made
-  // vorbisfile's seekable open leak.
+  // Found by fuzzing: a second link whose setup header is damaged once made
+  // the reader leak. The first link still plays.
   cases.push_back({"ogg chained to a link with a damaged setup header", "x.ogg",
-                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Refused});
+                   ChainWithDamagedSecondLink(EncodeVorbis(1, 22050, 2205)), Expect::Loads});
+}
+
+// ---- The other kinds users drop in: ADPCM, u-law, A-law, 64-bit float, FLAC, Opus ----
+
+constexpr int ToneFrames = 4410;
+constexpr std::size_t BlockAlignAt = 32;
+constexpr std::size_t SamplesPerBlockAt = 38;
+constexpr std::size_t FlacRateAt = 18;          // 20 bits of STREAMINFO from here
+constexpr std::size_t FlacTotalSamplesAt = 21;  // low 4 bits, then 4 bytes
+constexpr std::size_t OpusChannelsAt = 37;      // in the first page's OpusHead
+
+// What a reader makes of a file cut at a quarter, at half and one byte short
+// of its end, and of one scrambled after its headers. A cut inside the headers
+// is always refused.
+struct CutOutcomes {
+  Expect quarter, half, lastByte, scrambled;
+};
+constexpr CutOutcomes AllLoad{Expect::Loads, Expect::Loads, Expect::Loads, Expect::Loads};
+
+void AddCutCases(std::vector<HostileFile>& cases, const std::string& kind, const std::string& file, const Bytes& good,
+                 const CutOutcomes& outcomes) {
+  cases.push_back({kind + " whole", file, good, Expect::Loads});
+  const struct {
+    std::size_t cut;
+    Expect expect;
+  } cuts[] = {{4, Expect::Refused},
+              {30, Expect::Refused},
+              {good.size() / 4, outcomes.quarter},
+              {good.size() / 2, outcomes.half},
+              {good.size() - 1, outcomes.lastByte}};
+  for (const auto& c : cuts)
+    cases.push_back({kind + " cut at " + std::to_string(c.cut), file, Prefix(good, c.cut), c.expect});
+  Bytes scrambled = good;
+  for (std::size_t i = scrambled.size() / 3; i < scrambled.size(); i += 5) scrambled[i] ^= 0xA5;
+  cases.push_back({kind + " scrambled after its headers", file, scrambled, outcomes.scrambled});
+}
+
+void AddOtherKindCases(std::vector<HostileFile>& cases) {
+  // The block codecs are refused where a cut leaves no whole block.
+  const struct {
+    const char* kind;
+    int format;
+    CutOutcomes outcomes;
+  } waves[] = {
+      {"IMA ADPCM wave", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, AllLoad},
+      {"MS ADPCM wave",
+       SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM,
+       {Expect::Refused, Expect::Loads, Expect::Loads, Expect::Loads}},
+      {"u-law wave", SF_FORMAT_WAV | SF_FORMAT_ULAW, AllLoad},
+      {"A-law wave", SF_FORMAT_WAV | SF_FORMAT_ALAW, AllLoad},
+      {"64-bit float wave", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, AllLoad},
+  };
+  for (const auto& wave : waves) {
+    AddCutCases(cases, wave.kind, "x.wav", EncodeTone(wave.format, 2, 22050, ToneFrames), wave.outcomes);
+  }
+  const Bytes ima = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 8000, ToneFrames);
+  cases.push_back({"IMA ADPCM wave with blocks of 0 bytes", "x.wav", Patched16(ima, BlockAlignAt, 0), Expect::Refused});
+  cases.push_back({"IMA ADPCM wave with 65535 samples a block", "x.wav", Patched16(ima, SamplesPerBlockAt, 0xFFFF),
+                   Expect::Refused});
+  const Bytes ms = EncodeTone(SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 1, 8000, ToneFrames);
+  cases.push_back(
+      {"MS ADPCM wave with blocks of 65535 bytes", "x.wav", Patched16(ms, BlockAlignAt, 0xFFFF), Expect::Refused});
+
+  const Bytes flac = EncodeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2, 44100, ToneFrames);
+  AddCutCases(cases, "flac", "x.flac", flac, {Expect::Refused, Expect::Refused, Expect::Loads, Expect::Refused});
+  Bytes flacAtZeroHz = flac;
+  flacAtZeroHz[FlacRateAt] = 0;
+  flacAtZeroHz[FlacRateAt + 1] = 0;
+  flacAtZeroHz[FlacRateAt + 2] &= 0x0F;
+  cases.push_back({"flac at 0 Hz", "x.flac", flacAtZeroHz, Expect::Refused});
+  Bytes flacLying = flac;
+  flacLying[FlacTotalSamplesAt] |= 0x0F;
+  for (std::size_t i = 1; i <= 4; ++i) flacLying[FlacTotalSamplesAt + i] = 0xFF;
+  cases.push_back({"flac claiming 2^36 frames", "x.flac", flacLying, Expect::Refused});
+
+  const Bytes opus = EncodeTone(SF_FORMAT_OGG | SF_FORMAT_OPUS, 2, 48000, ToneFrames);
+  AddCutCases(cases, "opus", "x.ogg", opus, {Expect::Refused, Expect::Refused, Expect::Refused, Expect::Refused});
+  cases.push_back({"opus of 0 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 0), Expect::Refused});
+  cases.push_back({"opus of 255 channels", "x.ogg", PatchedOggByte(opus, OpusChannelsAt, 255), Expect::Refused});
 }
 
 std::vector<HostileFile> HostileFiles() {
@@ -194,6 +275,7 @@ std::vector<HostileFile> HostileFiles() {
   AddPngCases(cases);
   AddWaveCases(cases);
   AddVorbisCases(cases);
+  AddOtherKindCases(cases);
   return cases;
 }
 

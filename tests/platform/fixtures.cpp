@@ -2,11 +2,12 @@
 
 #include <png.h>
 #include <unistd.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+
+#include "tools/assetgen/sound_writer.h"
 
 void HeadlessTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -155,58 +156,13 @@ Bytes EncodeWave(const WaveShape& shape) {
   return out;
 }
 
-namespace {
-
-void AppendPage(Bytes& out, const ogg_page& page) {
-  out.insert(out.end(), page.header, page.header + page.header_len);
-  out.insert(out.end(), page.body, page.body + page.body_len);
-}
-
-}  // namespace
-
-Bytes EncodeVorbis(int channels, int rate, int frames) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, channels, rate, 0.3F) != 0) return {};
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-
-  Bytes out;
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  ogg_page page;
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
-
-  float** buffer = vorbis_analysis_buffer(&dsp, frames);
+Bytes EncodeTone(int format, int channels, int rate, int frames) {
+  std::vector<float> samples;
   for (int f = 0; f < frames; ++f) {
-    for (int c = 0; c < channels; ++c) buffer[c][f] = 0.3F * std::sin(2.0F * 3.14159265F * 440.0F * static_cast<float>(f) / static_cast<float>(rate));
+    const float value = 0.3F * std::sin(2.0F * 3.14159265F * 440.0F * static_cast<float>(f) / static_cast<float>(rate));
+    samples.insert(samples.end(), static_cast<std::size_t>(channels), value);
   }
-  vorbis_analysis_wrote(&dsp, frames);
-  vorbis_analysis_wrote(&dsp, 0);
-  ogg_packet packet;
-  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-    vorbis_analysis(&block, nullptr);
-    vorbis_bitrate_addblock(&block);
-    while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-      ogg_stream_packetin(&stream, &packet);
-      while (ogg_stream_pageout(&stream, &page) != 0) AppendPage(out, page);
-    }
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
-
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
+  return assetgen::EncodeSound(samples, {format, channels, rate});
 }
+
+Bytes EncodeVorbis(int channels, int rate, int frames) { return EncodeTone(assetgen::OggVorbis, channels, rate, frames); }

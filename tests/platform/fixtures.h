@@ -50,5 +50,7 @@ struct WaveShape {
 // A RIFF WAVE of a quiet square wave.
 Bytes EncodeWave(const WaveShape& shape);
 
-// An Ogg Vorbis stream of a short sine tone, encoded with libvorbisenc.
+// A 440 Hz sine tone at 0.3 of full scale in any format libsndfile writes
+// (major format | subtype), through the game's own sound writer.
+Bytes EncodeTone(int format, int channels, int rate, int frames);
 Bytes EncodeVorbis(int channels, int rate, int frames);

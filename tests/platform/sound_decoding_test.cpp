@@ -1,122 +1,173 @@
-// WAVE and Ogg Vorbis decoding: the formats the game ships and files that
-// lie about themselves.
-#include <cstring>
+// Sound files of every kind a user may drop into data/, made with sox from
+// one source, come out in the mixer's format at their true length; files that
+// are no sound are refused.
+#include <sndfile.h>
+#include <unistd.h>
 
-#include "platform/sound_decode.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/sound_file.h"
 #include "tests/platform/fixtures.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace {
 
-using platform::DecodeVorbis;
-using platform::DecodeWave;
+using platform::DecodeForMixer;
+using platform::MixChannels;
+using platform::MixRate;
 
-class WaveShapeTest : public ::testing::TestWithParam<WaveShape> {};
+constexpr double ToneRms = 0.5 / 1.4142135623730951;  // the source: a sine at half of full scale
+constexpr double SourceSeconds = 0.3;
 
-TEST_P(WaveShapeTest, DecodesEveryFrame) {
-  const WaveShape shape = GetParam();
-  const auto pcm = DecodeWave(EncodeWave(shape));
-  ASSERT_TRUE(pcm.has_value());
-  EXPECT_EQ(pcm->rate, shape.rate);
-  EXPECT_EQ(pcm->channels, shape.channels);
-  ASSERT_EQ(pcm->samples.size(), static_cast<std::size_t>(shape.frames * shape.channels));
-  // The square wave starts at +0.25 of full scale and drops to −0.25 at frame 50.
-  EXPECT_NEAR(pcm->samples[0], 8192, 300);
-  EXPECT_NEAR(pcm->samples[static_cast<std::size_t>(50 * shape.channels)], -8192, 300);
+struct Encoding {
+  const char* name;
+  const char* soxOptions;
+  const char* extension;
+  double rmsToleranceDb;
+};
+
+const Encoding Encodings[] = {
+    {"PCM 8-bit", "-e unsigned-integer -b 8", ".wav", 0.5},
+    {"PCM 16-bit", "-e signed-integer -b 16", ".wav", 0.1},
+    {"PCM 24-bit", "-e signed-integer -b 24", ".wav", 0.1},
+    {"PCM 32-bit", "-e signed-integer -b 32", ".wav", 0.1},
+    {"float 32-bit", "-e floating-point -b 32", ".wav", 0.1},
+    {"float 64-bit", "-e floating-point -b 64", ".wav", 0.1},
+    {"u-law", "-e u-law", ".wav", 0.5},
+    {"A-law", "-e a-law", ".wav", 0.5},
+    {"IMA ADPCM", "-e ima-adpcm", ".wav", 1.0},
+    {"MS ADPCM", "-e ms-adpcm", ".wav", 1.0},
+    {"FLAC", "-b 16", ".flac", 0.1},
+    {"Ogg Vorbis", "", ".ogg", 1.0},
+};
+constexpr int Rates[] = {8000, 11025, 22050, 32000, 44100, 48000, 96000};
+// Opus is written by libsndfile (sox has no Opus writer), at the rates Opus takes.
+constexpr int OpusRates[] = {8000, 48000};
+
+struct Channels {
+  double leftRms = 0;
+  double rightRms = 0;
+};
+
+// RMS of each side, leaving out the first and last 20 ms where codecs and
+// the resampler ramp.
+Channels Levels(const std::vector<std::int16_t>& stereo) {
+  const std::size_t frames = stereo.size() / MixChannels;
+  const std::size_t edge = MixRate / 50;
+  Channels levels;
+  for (std::size_t f = edge; f + edge < frames; ++f) {
+    levels.leftRms += std::pow(stereo[2 * f] / 32768.0, 2);
+    levels.rightRms += std::pow(stereo[2 * f + 1] / 32768.0, 2);
+  }
+  const double counted = static_cast<double>(frames - 2 * edge);
+  return {std::sqrt(levels.leftRms / counted), std::sqrt(levels.rightRms / counted)};
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WaveShapeTest,
-                         ::testing::Values(WaveShape{8, 1}, WaveShape{8, 2}, WaveShape{16, 1},
-                                           WaveShape{16, 2}, WaveShape{24, 2},
-                                           WaveShape{32, 1, 22050, 2205, false},
-                                           WaveShape{32, 2, 48000, 4800, true},
-                                           WaveShape{16, 1, 8000, 100, false}),
-                         [](const auto& test) {
-                           const WaveShape& s = test.param;
-                           return std::string(s.floating ? "Float" : "Pcm") + std::to_string(s.bits) + "Bit" +
-                                  std::to_string(s.channels) + "Channel" + std::to_string(s.rate) + "Hz";
-                         });
+class SoundFormatsTest : public HeadlessTest {
+ protected:
+  static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
 
-Bytes WithChunkBeforeFmt(Bytes wave, const Bytes& chunk) {
-  wave.insert(wave.begin() + 12, chunk.begin(), chunk.end());
-  return wave;
-}
+  Bytes Read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
 
-void SetDataSize(Bytes& wave, std::uint32_t size) {
-  for (std::size_t i = 12; i + 8 <= wave.size(); ++i) {
-    if (std::memcmp(&wave[i], "data", 4) == 0) {
-      std::memcpy(&wave[i + 4], &size, 4);
-      return;
+  // Frames the file holds, as sox counts them.
+  static long SoxFrames(const std::string& path) {
+    std::FILE* pipe = popen(("soxi -s '" + path + "'").c_str(), "r");
+    long frames = -1;
+    if (pipe != nullptr) {
+      if (std::fscanf(pipe, "%ld", &frames) != 1) frames = -1;
+      pclose(pipe);
+    }
+    return frames;
+  }
+
+  // Opus through libsndfile from a sox-made PCM file of the same shape.
+  Bytes OpusOf(const std::string& wave, int rate, int channels) const {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(wave.c_str(), SFM_READ, &info);
+    if (file == nullptr) return {};
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    return assetgen::EncodeSound(samples, {SF_FORMAT_OGG | SF_FORMAT_OPUS, channels, rate});
+  }
+
+  void ExpectDecoded(const std::string& what, const Bytes& bytes, long fileFrames, int rate, double toleranceDb) {
+    SCOPED_TRACE(what);
+    const auto stereo = DecodeForMixer(bytes);
+    ASSERT_TRUE(stereo.has_value());
+    const double expected = static_cast<double>(fileFrames) * MixRate / rate;
+    EXPECT_NEAR(static_cast<double>(stereo->size() / MixChannels), expected, 1.0);
+    const Channels levels = Levels(*stereo);
+    EXPECT_NEAR(20 * std::log10(levels.leftRms / ToneRms), 0.0, toleranceDb);
+    EXPECT_NEAR(20 * std::log10(levels.rightRms / ToneRms), 0.0, toleranceDb);
+  }
+};
+
+TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
+  if (!Run("sox --version >/dev/null")) GTEST_SKIP() << "sox is not installed";
+  const std::string source = PathFor("source.wav");
+  ASSERT_TRUE(Run("sox -n -r 44100 -c 1 -b 16 '" + source + "' synth " + std::to_string(SourceSeconds) +
+                  " sine 440 vol 0.5"));
+  for (const int rate : Rates) {
+    for (const int channels : {1, 2}) {
+      for (const Encoding& encoding : Encodings) {
+        const std::string file = PathFor(std::string("tone") + encoding.extension);
+        const std::string what = std::string(encoding.name) + ", " + std::to_string(rate) + " Hz, " +
+                                 std::to_string(channels) + " channel(s)";
+        ASSERT_TRUE(Run("sox '" + source + "' " + encoding.soxOptions + " -r " +
+                        std::to_string(rate) + " -c " + std::to_string(channels) + " '" + file + "'"))
+            << what;
+        ExpectDecoded(what, Read(file), SoxFrames(file), rate, encoding.rmsToleranceDb);
+      }
+    }
+  }
+  for (const int rate : OpusRates) {
+    for (const int channels : {1, 2}) {
+      const std::string wave = PathFor("opus-source.wav");
+      ASSERT_TRUE(Run("sox '" + source + "' -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
+                      wave + "'"));
+      ExpectDecoded("Opus, " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " channel(s)",
+                    OpusOf(wave, rate, channels), SoxFrames(wave), rate, 1.0);
     }
   }
 }
 
-TEST(WaveDecodingTest, CopesWithLyingAndPaddedChunks) {
-  const WaveShape shape{16, 2};
-  Bytes tooLong = EncodeWave(shape);
-  SetDataSize(tooLong, 0xFFFFFFFFU);
-  const Bytes oddChunk{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
-  const Bytes padded = WithChunkBeforeFmt(EncodeWave(shape), oddChunk);
-  Bytes cutMidFrame = EncodeWave(shape);
-  cutMidFrame.resize(cutMidFrame.size() - 3);
-
-  for (const Bytes& wave : {tooLong, padded}) {
-    const auto pcm = DecodeWave(wave);
-    ASSERT_TRUE(pcm.has_value());
-    EXPECT_EQ(pcm->samples.size(), static_cast<std::size_t>(shape.frames * shape.channels));
-  }
-  const auto cut = DecodeWave(cutMidFrame);
-  ASSERT_TRUE(cut.has_value());
-  EXPECT_EQ(cut->samples.size(), static_cast<std::size_t>((shape.frames - 1) * shape.channels));
+TEST(SoundDecodingTest, ShortClipsKeepTheirEnd) {
+  // Resamplers that hold back a filter's length of input lose all of this.
+  const auto stereo = DecodeForMixer(EncodeWave({16, 1, 22050, 512}));
+  ASSERT_TRUE(stereo.has_value());
+  EXPECT_EQ(stereo->size() / MixChannels, 1024U);
 }
 
-TEST(WaveDecodingTest, RefusesWhatIsNotPlayable) {
+TEST(SoundDecodingTest, SixteenBitAtTheMixRateComesBackBitForBit) {
+  const Bytes wave = EncodeWave({16, 2, 44100, 300});
+  const auto stereo = DecodeForMixer(wave);
+  ASSERT_TRUE(stereo.has_value());
+  ASSERT_EQ(stereo->size(), 600U);
+  EXPECT_EQ(std::memcmp(stereo->data(), wave.data() + 44, 1200), 0);
+}
+
+TEST(SoundDecodingTest, RefusesWhatIsNoSound) {
   const Bytes good = EncodeWave({});
-  Bytes noData = good;
-  std::memcpy(&noData[36], "junk", 4);
-  Bytes noFmt = good;
-  std::memcpy(&noFmt[12], "junk", 4);
-  Bytes compressed = good;
-  compressed[20] = 2;  // ADPCM
-  Bytes noChannels = good;
-  noChannels[22] = 0;
-  Bytes zeroRate = good;
-  std::memset(&zeroRate[24], 0, 4);
-  Bytes oddBits = good;
-  oddBits[34] = 12;
   Bytes emptyData = good;
   emptyData.resize(44);
-  SetDataSize(emptyData, 0);
-  for (const Bytes& wave : {noData, noFmt, compressed, noChannels, zeroRate, oddBits, emptyData,
-                            Bytes(good.begin(), good.begin() + 30), Bytes{}}) {
-    EXPECT_FALSE(DecodeWave(wave).has_value());
-  }
-}
-
-TEST(VorbisDecodingTest, DecodesAnEncodedTone) {
-  for (const auto& [channels, rate] : {std::pair{1, 22050}, {2, 44100}}) {
-    const int frames = rate / 5;
-    const auto pcm = DecodeVorbis(EncodeVorbis(channels, rate, frames));
-    ASSERT_TRUE(pcm.has_value()) << channels;
-    EXPECT_EQ(pcm->channels, channels);
-    EXPECT_EQ(pcm->rate, rate);
-    EXPECT_EQ(pcm->samples.size(), static_cast<std::size_t>(frames * channels));
-    int loudest = 0;
-    for (const std::int16_t s : pcm->samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
-    EXPECT_NEAR(loudest, 0.3 * 32767, 0.05 * 32767);
-  }
-}
-
-TEST(VorbisDecodingTest, RefusesDamagedStreams) {
-  const Bytes good = EncodeVorbis(1, 22050, 4410);
-  Bytes scrambled = good;
-  for (std::size_t i = scrambled.size() / 2; i < scrambled.size(); ++i) scrambled[i] ^= 0xA5;
-  for (const Bytes& ogg : {Bytes{}, Bytes(good.begin(), good.begin() + 100), Bytes(300, 0x4F), EncodeWave({})}) {
-    EXPECT_FALSE(DecodeVorbis(ogg).has_value());
-  }
-  // Damage after the headers may lose audio but must not crash or overrun.
-  const auto damaged = DecodeVorbis(scrambled);
-  if (damaged) {
-    EXPECT_LE(damaged->samples.size(), 4410U * 2);
+  Bytes zeroRate = good;
+  std::memset(&zeroRate[24], 0, 4);
+  Bytes noChannels = good;
+  noChannels[22] = 0;
+  const Bytes aiff{'F', 'O', 'R', 'M', 0, 0, 0, 4, 'A', 'I', 'F', 'F'};
+  for (const Bytes& bytes : {Bytes{}, Bytes(500, 0x11), emptyData, zeroRate, noChannels, aiff,
+                             Bytes(good.begin(), good.begin() + 30), EncodePng(PngKind::Rgb, 1, 1, {0})}) {
+    EXPECT_FALSE(DecodeForMixer(bytes).has_value());
+    EXPECT_NE(platform::ProbeSound(bytes).refusal, nullptr);
   }
 }
 

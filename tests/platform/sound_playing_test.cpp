@@ -1,4 +1,7 @@
 // LoadSoundFile, voices in turn, StopSound and the bounded event log.
+#include <algorithm>
+
+#include "platform/mixer.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -22,6 +25,17 @@ TEST_F(SoundTest, LoadsWaveAndVorbisFiles) {
   }
   EXPECT_GE(LoadSoundFile(WriteFile("tone.ogg", EncodeVorbis(2, 44100, 8820)).c_str(), 3, -1), 0);
   EXPECT_GE(LoadSoundFile(WriteFile("tone22.ogg", EncodeVorbis(1, 22050, 4410)).c_str(), 3, -1), 0);
+}
+
+TEST_F(SoundTest, LongSoundDecodedInTheBackgroundPlaysFromItsStart) {
+  // Long enough to decode in the background; StartSound waits for it.
+  const int music = LoadWave(3, {16, 2, 44100, 6 * 44100});
+  ASSERT_GE(music, 0);
+  ASSERT_EQ(StartSound(music, PlayLoop, 1), 0);
+  std::vector<std::int16_t> heard(2 * 2048);
+  platform::MixFrames(heard);
+  // The square wave at a quarter of full scale, from its first frame on.
+  EXPECT_NEAR(*std::max_element(heard.begin(), heard.end()), 8192, 2);
 }
 
 TEST_F(SoundTest, DamagedOrMissingFilesGiveMinusOne) {

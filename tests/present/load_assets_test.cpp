@@ -3,13 +3,14 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/file_bytes.h"
 #include "platform/font.h"
 #include "platform/headless.h"
-#include "platform/sound_decode.h"
+#include "platform/sound_file.h"
 #include "platform/sprites.h"
 #include "present/asset_handles.h"
 #include "present/assets.h"
@@ -78,11 +79,12 @@ TEST(AssetSounds, DecodeWithTheirFormatAndLength) {
   for (const SoundLength& expected : SoundLengths) {
     const char* path = EntryOf(expected.handle).file.path;
     const auto bytes = platform::ReadFileBytes(path);
-    ASSERT_TRUE(bytes) << path;
-    const auto pcm = expected.format == Format::Vorbis ? platform::DecodeVorbis(*bytes) : platform::DecodeWave(*bytes);
-    ASSERT_TRUE(pcm) << path;
-    EXPECT_EQ(pcm->rate, 44100) << path;
-    const double seconds = double(pcm->samples.size()) / pcm->channels / pcm->rate;
+    ASSERT_TRUE(bytes && bytes->size() >= 4) << path;
+    EXPECT_EQ(std::memcmp(bytes->data(), expected.format == Format::Vorbis ? "OggS" : "RIFF", 4), 0) << path;
+    EXPECT_EQ(platform::ProbeSound(*bytes).shape.rate, 44100) << path;
+    const auto stereo = platform::DecodeForMixer(*bytes);
+    ASSERT_TRUE(stereo) << path;
+    const double seconds = double(stereo->size()) / platform::MixChannels / platform::MixRate;
     EXPECT_GE(seconds, expected.minSeconds) << path;
     EXPECT_LE(seconds, expected.maxSeconds) << path;
   }

@@ -1,6 +1,6 @@
 // The chase music loops: its decoded end flows into its start, with no gap.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,20 +22,20 @@ struct Channels {
 };
 
 Channels Decode(const char* path, long& reportedFrames) {
-  OggVorbis_File file;
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path, SFM_READ, &info);
   Channels out;
-  if (ov_fopen(path, &file) != 0) {
-    ADD_FAILURE() << path << " does not open as Ogg Vorbis";
+  if (file == nullptr) {
+    ADD_FAILURE() << path << " does not open as a sound file";
     return out;
   }
-  reportedFrames = long(ov_pcm_total(&file, -1));
-  out.samples.resize(std::size_t(ov_info(&file, -1)->channels));
-  int section = 0;
-  float** pcm = nullptr;
-  for (long got; (got = ov_read_float(&file, &pcm, 4096, &section)) > 0;)
-    for (std::size_t c = 0; c < out.samples.size(); ++c)
-      out.samples[c].insert(out.samples[c].end(), pcm[c], pcm[c] + got);
-  ov_clear(&file);
+  reportedFrames = long(info.frames);
+  out.samples.resize(std::size_t(info.channels));
+  std::vector<float> chunk(4096 * std::size_t(info.channels));
+  for (sf_count_t got; (got = sf_readf_float(file, chunk.data(), 4096)) > 0;)
+    for (sf_count_t f = 0; f < got; ++f)
+      for (std::size_t c = 0; c < out.samples.size(); ++c) out.samples[c].push_back(chunk[std::size_t(f) * out.samples.size() + c]);
+  sf_close(file);
   return out;
 }
 

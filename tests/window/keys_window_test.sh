@@ -26,22 +26,22 @@ screen=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w
 
 start_game
 xdotool windowactivate --sync "$wid" 2>/dev/null
-shows_title() { [ "$("$XTOOL" match "$wid" "$title")" -ge 99 ]; }
+expect_title "$title" "$OUT/keys-title.png"
 size_is() { [ "$("$XTOOL" size "$wid")" = "$1" ]; }
-wait_until "$limit_s" "the title did not show after the window appeared" shows_title
 
 icon=$(xprop -id "$wid" _NET_WM_ICON)
 grep -q 'Icon (64 x 64)' <<<"$icon" || fail "the window carries no 64 x 64 icon: ${icon:0:200}"
 
 for keys in F11 alt+Return; do
   xdotool key "$keys"
-  wait_until "$limit_s" "$keys did not fill the $screen screen" size_is "$screen"
+  wait_until "$limit_s" "$screen window after $keys" size_is "$screen"
   xdotool key "$keys"
-  wait_until "$limit_s" "$keys again did not restore the 640x480 window" size_is 640x480
-  wait_until "$limit_s" "the title is not shown after $keys (it must be no input to the screens)" shows_title
+  wait_until "$limit_s" "640x480 window after $keys again" size_is 640x480
+  # The keys are no input to the screens: the title stays.
+  wait_until "$limit_s" "title after $keys" title_shown "$title"
 done
 
-# Each key is held until the screen shows that the game took it: a loaded
+# Each key is held until the window shows that the game took it: a loaded
 # machine may take longer than any fixed press between two frame ends.
 hold_until() {
   local key=$1 what=$2
@@ -50,31 +50,11 @@ hold_until() {
   wait_until "$limit_s" "$what" "$@"
   xdotool keyup "$key"
 }
-setup_shown() { [ "$(count 50 20 450 60 FFFFFF)" -gt 100 ]; }
-# The row (0 to 2) of the cursor's left arrow on the setup screen.
-cursor_row() {
-  local row
-  for row in 0 1 2; do
-    [ "$(count 70 $((150 + 50 * row)) 145 $((190 + 50 * row)) FFFFFF)" -gt 20 ] && { echo "$row"; return; }
-  done
-  echo none
-}
-cursor_left() { [ "$(cursor_row)" != "$1" ]; }
-chase_shown() { [ "$(count 0 0 640 480 404040)" -gt $((640 * 480 / 2)) ]; }
-hold_until Return "Enter on the title did not open the setup screen" setup_shown
-# Up from the first row wraps round to the decide line. A held key repeats
-# after half a second, which a slow look at the window may miss: look again.
-for _ in 1 2 3 4 5 6; do
-  row=$(cursor_row)
-  [ "$row" = 2 ] && break
-  hold_until Up "Up did not move the cursor" cursor_left "$row"
-  sleep 0.3
-done
-[ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
-hold_until Return "Enter on the decide line did not start the chase" chase_shown
+hold_until Return "setup heading after Enter" at_least 100 50 20 450 60 FFFFFF
+start_chase
 
 esc_start=$(date +%s%N)
-hold_until Escape "Esc during the chase did not bring the title" shows_title
+hold_until Escape "title after Esc in the chase" title_shown "$title"
 echo "the title showed $((($(date +%s%N) - esc_start) / 1000000)) ms after Esc went down (the headless test holds it to the same frame)"
 "$XTOOL" shot "$wid" "$OUT/title-after-esc.png"
 # Long enough for a slow frame end to see Esc released before the next press.

@@ -80,8 +80,35 @@ fail() {
   exit 1
 }
 
-# Presses a key the way a person does. Held for a fifth of a second so that
-# a frame slowed by a loaded machine still sees it down at two frame ends.
+# Presses KEY the way a person does (held for a fifth of a second: fewer
+# frames than the key repeat needs, however fast the game runs) until the
+# window shows what it should do (PREDICATE and its arguments). A press that
+# a frame slowed by a busy machine saw at fewer than two frame ends is missed
+# by the game, so it is pressed again.
+press_until() {
+  local key=$1 what=$2 attempt deadline
+  shift 2
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool keydown "$key"
+    sleep 0.2
+    xdotool keyup "$key"
+    deadline=$(($(date +%s%N) + 5000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+      "$@" && return 0
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+      sleep 0.05
+    done
+  done
+  fail "no $what after 10 presses of $key"
+}
+
+# The setup screen's cursor on ROW (0 officers, 1 thieves, 2 decide).
+cursor_on() {
+  local top=$((150 + 50 * $1))
+  at_least 20 75 "$top" 140 $((top + 40)) FFFFFF
+}
+
+# A short press: fewer frames than the key repeat needs.
 press() {
   xdotool keydown "$1"
   sleep 0.2
@@ -92,15 +119,44 @@ press() {
 # Pixels of a colour in a region of the window: count X1 Y1 X2 Y2 RRGGBB.
 count() { "$XTOOL" count "$wid" "$@"; }
 
-# Runs COMMAND... every 20 ms until it succeeds; fails with WHAT once LIMIT
-# seconds have passed since the call (the event it follows).
-wait_until() {
-  local limit=$1 what=$2
-  shift 2
-  local deadline=$(($(date +%s%N) + limit * 1000000000))
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what within $limit s"
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited while waiting: $what"
-    sleep 0.02
+# The row (0 to 2) of the setup screen's cursor, found by its left arrow;
+# "none" while no cursor shows (without a font no text is drawn).
+cursor_row() {
+  local row
+  for row in 0 1 2; do
+    at_least 20 70 $((150 + 50 * row)) 145 $((190 + 50 * row)) FFFFFF && { echo "$row"; return; }
   done
+  echo none
+}
+cursor_moved_from() { [ "$(cursor_row)" != "$1" ]; }
+
+# From the setup screen to a running chase. A short press moves the cursor
+# one row (a key repeats only after half a second held), and a stalled frame
+# may miss it: the cursor is walked with Up (from the first row it wraps round
+# to the decide line) and looked at after each press. Enter is then held until
+# the chase shows; a held Enter is taken once. Without a font no cursor shows:
+# then Up and a held Enter are tried in turn until the chase starts (Enter on
+# another row does nothing).
+start_chase() {
+  local row
+  if [ "$(cursor_row)" = none ]; then
+    for _ in $(seq 1 8); do
+      press Up
+      xdotool keydown Return
+      for _ in $(seq 1 20); do at_least 100000 0 0 640 480 404040 && break; sleep 0.1; done
+      xdotool keyup Return
+      at_least 100000 0 0 640 480 404040 && return 0
+    done
+    fail "no chase field after Up and Enter on every row"
+  fi
+  for _ in $(seq 1 10); do
+    row=$(cursor_row)
+    [ "$row" = 2 ] && break
+    press Up
+    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
+  done
+  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+  xdotool keydown Return
+  wait_until 10 "chase field" at_least 100000 0 0 640 480 404040
+  xdotool keyup Return
 }

@@ -9,8 +9,7 @@ mkdir -p "$OUT"
 
 start_game
 expect_title "$GAME_DIR/data/title.png" "$OUT/title-window.png"
-press Return
-wait_until 10 "setup heading" at_least 100 50 20 450 60 FFFFFF
+press_until Return "setup heading" at_least 100 50 20 450 60 FFFFFF
 wait_until 10 "black setup background" at_least $((640 * 180)) 0 300 640 480 000000
 "$XTOOL" shot "$wid" "$OUT/setup-window.png"
 heading=$(count 50 20 450 60 FFFFFF)
@@ -20,10 +19,7 @@ decide=$(count 150 250 230 290 FFFFFF)
   fail "setup texts missing (white pixels: heading $heading, officers $officers, decide $decide)"
 [ "$(count 0 300 640 480 000000)" -eq $((640 * 180)) ] || fail "the setup screen's lower half is not black"
 
-press Down
-press Down
-press Return
-wait_until 10 "grey chase field" at_least $((640 * 480 / 2)) 0 0 640 480 404040
+start_chase
 "$XTOOL" shot "$wid" "$OUT/chase-window.png"
 grey=$(count 0 0 640 480 404040)
 [ "$grey" -gt $((640 * 480 / 2)) ] || fail "no grey field in the chase ($grey grey pixels)"

@@ -6,7 +6,7 @@
 
 #include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/vorbis_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -105,7 +105,8 @@ std::vector<float> Render(const Impact& impact) {
 
 void WriteCrashes(const std::filesystem::path& dataDir) {
   std::uint32_t serial = FirstSerial;
-  for (const Impact& impact : Impacts) WriteVorbis(dataDir / FileName(impact.file), Render(impact), 1, SampleRate, serial++);
+  for (const Impact& impact : Impacts)
+    WriteSound(dataDir / FileName(impact.file), Render(impact), {OggVorbis, 1, SampleRate, serial++});
 }
 
 }  // namespace assetgen

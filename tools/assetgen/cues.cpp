@@ -5,7 +5,7 @@
 
 #include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/wave_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -42,7 +42,8 @@ std::vector<float> Render(const Beep& beep) {
 }  // namespace
 
 void WriteCues(const std::filesystem::path& dataDir) {
-  for (const Beep& beep : Beeps) WriteWave(dataDir / FileName(beep.file), Render(beep), SampleRate);
+  for (const Beep& beep : Beeps)
+    WriteSound(dataDir / FileName(beep.file), Render(beep), {SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, SampleRate});
 }
 
 }  // namespace assetgen

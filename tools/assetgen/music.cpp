@@ -5,7 +5,7 @@
 
 #include "present/asset_files.h"
 #include "tools/assetgen/synth.h"
-#include "tools/assetgen/vorbis_file.h"
+#include "tools/assetgen/sound_writer.h"
 
 namespace assetgen {
 namespace {
@@ -161,7 +161,7 @@ std::vector<float> RenderLoop(const Score& score) {
 
 void WriteMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
   const Score score = LoadScore(sourceDir / "music" / "theme.txt");
-  WriteVorbis(dataDir / FileName(MusicSoundFile), RenderLoop(score), MusicChannels, SampleRate, MusicSerial);
+  WriteSound(dataDir / FileName(MusicSoundFile), RenderLoop(score), {OggVorbis, MusicChannels, SampleRate, MusicSerial});
 }
 
 }  // namespace assetgen

@@ -25,3 +25,5 @@ extern const Command RenderCommand;
 extern const Command ShotCommand;
 extern const Command PlayCommand;
 extern const Command SweepCommand;
+extern const Command DecodeCommand;
+extern const Command DataCommand;

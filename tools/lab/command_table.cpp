@@ -10,6 +10,8 @@ const Command* const commands[] = {
     &ShotCommand,
     &PlayCommand,
     &SweepCommand,
+    &DecodeCommand,
+    &DataCommand,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tools/lab/counted.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void SaveHeatMaps(const SweepPicture& p, const char* path) {
   SetDrawTarget(BackBuffer);
   FillBox(0, 0, ScreenWidth, ScreenHeight, Background, 1);
   char title[160];
-  std::snprintf(title, sizeof title, "Murvello sweep: %d seeds per cell, at most %d frames (%.0f s)", p.seedsPerCell,
-                p.maxFrames, p.maxFrames / 60.0);
+  std::snprintf(title, sizeof title, "Murvello sweep: %s per cell, at most %s (%.0f s)",
+                Counted(p.seedsPerCell, "seed", "seeds").c_str(), Frames(p.maxFrames).c_str(), p.maxFrames / 60.0);
   Text(LeftMapX - 30, 8, TitleSize, title);
 
   for (const SweepCell& c : p.cells) {

@@ -18,7 +18,7 @@ void PrintUsage(std::FILE* out) {
   std::fputs(
       "murvello-lab: runs the game's chase simulation without window or sound, as fast\n"
       "as the machine allows. A seed replays the first chase of the game started with\n"
-      "its clock at that value.\n\n"
+      "its clock at that value. decode and data show what the game makes of its files.\n\n"
       "usage: murvello-lab COMMAND [OPTIONS]\n"
       "       murvello-lab COMMAND --help\n"
       "       murvello-lab --version\n\n"

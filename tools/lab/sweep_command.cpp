@@ -12,6 +12,7 @@
 
 #include "sim/chase_state.h"
 #include "tools/lab/command.h"
+#include "tools/lab/counted.h"
 #include "tools/lab/heat_map.h"
 #include "tools/lab/options.h"
 #include "tools/lab/lab_chase.h"
@@ -143,8 +144,8 @@ int Run(std::span<const std::string_view> args) {
   }
   SaveHeatMaps(picture, out.c_str());
   if (options.Has("--csv")) WriteCsv(std::string(options.Value("--csv")), picture.cells);
-  std::printf("%llu chases over %llu combinations: %s\n", static_cast<unsigned long long>(chases),
-              static_cast<unsigned long long>(cells), out.c_str());
+  std::printf("%s over %s: %s\n", Chases(static_cast<long long>(chases)).c_str(),
+              Counted(static_cast<long long>(cells), "combination", "combinations").c_str(), out.c_str());
   return 0;
 }
 

@@ -1,10 +1,10 @@
-// RIFF WAVE decoding. Chunk sizes are trusted only as far as the file goes:
+// RIFF WAVE decoding in the page. Chunk sizes are trusted only as far as the file goes:
 // streaming writers leave them at 0 or 0xFFFFFFFF.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "platform/sound_decode.h"
+#include "platform/web/sound_decoders.h"
 
 namespace platform {
 namespace {
@@ -68,7 +68,7 @@ std::optional<WaveFormat> ParseFormat(std::span<const std::uint8_t> fmt) {
   const bool pcm = format.encoding == FormatPcm &&
                    (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
   const bool floating = format.encoding == FormatFloat && format.bits == 32;
-  if (!(pcm || floating) || !IsPlayableFormat(format.rate, format.channels)) return std::nullopt;
+  if (!(pcm || floating) || !IsPlayableShape(format.rate, format.channels)) return std::nullopt;
   return format;
 }
 
@@ -93,9 +93,14 @@ std::int16_t Sample(const WaveFormat& format, const std::uint8_t* p) {
   }
 }
 
-}  // namespace
+struct Wave {
+  WaveFormat format;
+  std::span<const std::uint8_t> data;
+  std::size_t frames = 0;
+};
 
-std::optional<Pcm> DecodeWave(std::span<const std::uint8_t> bytes) {
+// The file's format and its sample data, within the game's limits.
+std::optional<Wave> ParseWave(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < RiffHeaderSize || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     return std::nullopt;
@@ -103,16 +108,28 @@ std::optional<Pcm> DecodeWave(std::span<const std::uint8_t> bytes) {
   const Chunks chunks = FindChunks(bytes);
   const auto format = ParseFormat(chunks.fmt);
   if (!format) return std::nullopt;
-
-  const std::size_t sampleBytes = static_cast<std::size_t>(format->bits) / 8;
-  const std::size_t frameBytes = sampleBytes * static_cast<std::size_t>(format->channels);
+  const std::size_t frameBytes = static_cast<std::size_t>(format->bits) / 8 * static_cast<std::size_t>(format->channels);
   const std::size_t frames = chunks.data.size() / frameBytes;
-  if (frames == 0 || frames > MaxFrames(format->rate, format->channels)) return std::nullopt;
+  if (frames == 0 || frames > static_cast<std::size_t>(format->rate * MaxSoundSeconds)) return std::nullopt;
+  return Wave{*format, chunks.data, frames};
+}
 
-  Pcm pcm{static_cast<int>(format->rate), format->channels, {}};
-  pcm.samples.resize(frames * static_cast<std::size_t>(format->channels));
+}  // namespace
+
+std::optional<SoundShape> ProbeWave(std::span<const std::uint8_t> bytes) {
+  const auto wave = ParseWave(bytes);
+  if (!wave) return std::nullopt;
+  return SoundShape{static_cast<int>(wave->format.rate), wave->format.channels, static_cast<std::int64_t>(wave->frames)};
+}
+
+std::optional<Pcm> DecodeWave(std::span<const std::uint8_t> bytes) {
+  const auto wave = ParseWave(bytes);
+  if (!wave) return std::nullopt;
+  const std::size_t sampleBytes = static_cast<std::size_t>(wave->format.bits) / 8;
+  Pcm pcm{static_cast<int>(wave->format.rate), wave->format.channels, {}};
+  pcm.samples.resize(wave->frames * static_cast<std::size_t>(wave->format.channels));
   for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-    pcm.samples[i] = Sample(*format, chunks.data.data() + i * sampleBytes);
+    pcm.samples[i] = Sample(wave->format, wave->data.data() + i * sampleBytes);
   }
   return pcm;
 }

@@ -1,0 +1,62 @@
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "platform/alsa_quiet.h"
+#include "platform/mixer.h"
+#include "platform/sdl_handles.h"
+#include "platform/sound_file.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint16 DeviceBufferFrames = 1024;
+
+void PullMix(void* /*unused*/, Uint8* stream, int length) {
+  MixFrames(std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+}
+
+class AudioOutput {
+ public:
+  AudioOutput() : audio_(SDL_INIT_AUDIO) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = MixRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = MixChannels;
+    wanted.samples = DeviceBufferFrames;
+    wanted.callback = PullMix;
+    // No changes allowed: SDL converts to whatever the device wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) throw std::runtime_error(SDL_GetError());
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  ~AudioOutput() { SDL_CloseAudioDevice(device_); }
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+ private:
+  SdlSubsystem audio_;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+std::optional<AudioOutput> output;
+
+}  // namespace
+
+void OpenAudioOutput() {
+  QuietAlsaErrors();
+  try {
+    output.emplace();
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "murvello: no sound device (%s); the game runs silent\n", error.what());
+  }
+}
+
+void CloseAudioOutput() { output.reset(); }
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/sound_file.h"
+
+#include <soxr.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "platform/sound_reader.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t ChunkFrames = 1024;
+// Room for what one chunk of input becomes at the highest upsampling ratio.
+constexpr std::size_t ResampledChunkFrames = ChunkFrames * (MixRate / MinSampleRate + 1);
+constexpr std::int64_t MaxMixFrames = std::int64_t{MixRate} * MaxSoundSeconds;
+// Compressed sound packs far fewer frames than this into a byte; the bound
+// keeps a file that lies about its length from reserving memory up front.
+constexpr std::int64_t PlausibleFramesPerByte = 32;
+
+struct SoxrFree {
+  void operator()(soxr* resampler) const { soxr_delete(resampler); }
+};
+using Resampler = std::unique_ptr<soxr, SoxrFree>;
+
+Resampler MakeResampler(int rate) {
+  const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+  // High quality: images of the source rate stay far below -90 dB.
+  const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+  const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+  soxr_error_t error = nullptr;
+  Resampler resampler(soxr_create(rate, MixRate, MixChannels, &error, &io, &quality, &runtime));
+  if (error != nullptr) resampler.reset();
+  return resampler;
+}
+
+// Collects stereo frames as the mixer holds them, up to MaxMixFrames.
+class MixerSamples {
+ public:
+  explicit MixerSamples(std::int64_t expectedFrames) {
+    samples_.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(expectedFrames, 0, MaxMixFrames)) * MixChannels);
+  }
+
+  // False once the sound grows past the longest the game takes.
+  bool Append(std::span<const float> stereo) {
+    if (static_cast<std::int64_t>(samples_.size() + stereo.size()) > MaxMixFrames * MixChannels) return false;
+    for (const float sample : stereo) {
+      // x 32768: 16-bit files come back bit for bit.
+      const float scaled = std::clamp(sample * 32768.0F, -32768.0F, 32767.0F);
+      samples_.push_back(static_cast<std::int16_t>(std::lrint(scaled)));
+    }
+    return true;
+  }
+
+  std::vector<std::int16_t> Take() { return std::move(samples_); }
+
+ private:
+  std::vector<std::int16_t> samples_;
+};
+
+SoundProbe Probe(const SoundReader& reader) {
+  if (!reader.open()) return {{}, "not a WAVE, Ogg Vorbis, Ogg Opus or FLAC file that libsndfile can read"};
+  const SF_INFO& info = reader.info();
+  const SoundShape shape{info.samplerate, info.channels, info.frames};
+  if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) return {shape, "rate outside 1,000 to 384,000 Hz"};
+  if (shape.frames < 1) return {shape, "no sound in it"};
+  // A stream cut short plays what it holds, up to the longest the game takes.
+  if (shape.frames != UnknownFrames && shape.frames > shape.rate * MaxSoundSeconds) {
+    return {shape, "longer than 10 minutes"};
+  }
+  return {shape, nullptr};
+}
+
+// Streams the reader through the resampler into `out`; false when the sound
+// grows too long or the resampler fails.
+bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out) {
+  std::array<float, ChunkFrames * MixChannels> input;
+  std::vector<float> output(ResampledChunkFrames * MixChannels);
+  for (bool ending = false;;) {
+    const std::size_t read = ending ? 0 : reader.ReadStereo(input);
+    ending = read == 0;
+    std::size_t produced = 0;
+    // A null input tells the resampler to flush what it still holds.
+    if (soxr_process(resampler, ending ? nullptr : input.data(), read, nullptr, output.data(),
+                     ResampledChunkFrames, &produced) != nullptr) {
+      return false;
+    }
+    if (!out.Append({output.data(), produced * MixChannels})) return false;
+    if (ending && produced == 0) return true;
+  }
+}
+
+bool Copy(SoundReader& reader, MixerSamples& out) {
+  std::array<float, ChunkFrames * MixChannels> input;
+  while (const std::size_t read = reader.ReadStereo(input)) {
+    if (!out.Append({input.data(), read * MixChannels})) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
+  const SoundReader reader(bytes);
+  return Probe(reader);
+}
+
+std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes) {
+  SoundReader reader(bytes);
+  const SoundProbe probe = Probe(reader);
+  if (probe.refusal != nullptr) return std::nullopt;
+  const SoundShape& shape = probe.shape;
+  const std::int64_t plausible =
+      shape.frames == UnknownFrames ? 0 : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
+  MixerSamples out(plausible * MixRate / shape.rate);
+  if (shape.rate == MixRate) {
+    if (!Copy(reader, out)) return std::nullopt;
+  } else {
+    const Resampler resampler = MakeResampler(shape.rate);
+    if (!resampler || !Resample(reader, resampler.get(), out)) return std::nullopt;
+  }
+  auto samples = out.Take();
+  if (samples.empty()) return std::nullopt;
+  return samples;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// What the game makes of one file: a picture under the colour key or a sound
+// in the mixer's format, or why the game refuses it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/image.h"
+
+// The colour key the game sets at start-up, 0x00RRGGBB.
+constexpr std::uint32_t GameColorKey = 0xFF00FF;
+
+struct DecodedSound {
+  std::vector<std::int16_t> stereo;  // signed 16 bit at the mix rate
+  int fileRate = 0;
+  int fileChannels = 0;
+};
+
+struct Refusal {
+  std::string why;
+};
+
+using DecodedFile = std::variant<platform::Image, DecodedSound, Refusal>;
+
+// A PNG is taken as a picture, anything else as a sound, as the game would.
+DecodedFile DecodeGameFile(const std::filesystem::path& path);
+
+// The picture with its keyed pixels fully clear, as the game draws it.
+platform::Image ApplyColorKey(platform::Image image);
