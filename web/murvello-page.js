@@ -133,9 +133,8 @@
   // Ogg Vorbis decodes in the browser, off the page's thread and far faster
   // than in the module; the module then reads WAVE. A file the browser cannot
   // decode stays as it is for the module's own decoder.
-  async function fetchData(name) {
-    const bytes = await fetchBytes(`data/${name}`);
-    if (!name.endsWith('.ogg') || !window.OfflineAudioContext) return bytes;
+  async function decodeOgg(bytes) {
+    if (!window.OfflineAudioContext) return bytes;
     try {
       const decoder = new OfflineAudioContext(1, 1, AudioRate);
       return pcmWave(await decoder.decodeAudioData(bytes.slice().buffer));
@@ -144,12 +143,28 @@
     }
   }
 
+  // Oggs this long (the music) decode while the game already runs: the
+  // module finds the Ogg itself at first, and the WAVE once its path has
+  // left `decoding` (see BrowserStillDecoding).
+  const BackgroundOggBytes = 200000;
+  const isBackgroundOgg = (name, bytes) => name.endsWith('.ogg') && bytes.length >= BackgroundOggBytes;
+  const decoding = new Set();
+
   // The data files into the module's file system, and the key script, before main.
   async function loadData() {
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    const files = await Promise.all(names.map(fetchData));
+    const fetched = await Promise.all(names.map((name) => fetchBytes(`data/${name}`)));
+    const files = await Promise.all(names.map((name, i) => (
+      name.endsWith('.ogg') && !isBackgroundOgg(name, fetched[i]) ? decodeOgg(fetched[i]) : fetched[i])));
     Module.FS.mkdir('/data');
     names.forEach((name, i) => Module.FS.writeFile(`/data/${name}`, files[i]));
+    names.filter((name, i) => isBackgroundOgg(name, fetched[i])).forEach((name) => {
+      const path = `/data/${name}`;
+      decoding.add(path);
+      decodeOgg(Module.FS.readFile(path))
+        .then((wave) => Module.FS.writeFile(path, wave))
+        .finally(() => decoding.delete(path));
+    });
     if (params.has('script')) {
       Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
     }
@@ -164,6 +179,7 @@
         .catch((error) => { status.textContent = `Cannot load the game's files: ${error.message}`; })
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
+    murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);

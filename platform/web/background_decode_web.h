@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// Decodes the oldest sound still waiting, if any; called while the frame
-// loop sleeps, once the frame before is on the canvas.
-void DecodeNextPendingSound();
+// Puts in place every long sound whose decoding the browser has finished;
+// called while the frame loop sleeps.
+void TakeFinishedDecodes();
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // Sleeping in the browser: the frame loop stays as it is and yields to the
-// page (Asyncify), which draws, plays and handles keys meanwhile. A sound
-// left to decode later decodes after the yield, so the frame before it is
-// already on the page.
+// page (Asyncify), which draws, plays and handles keys meanwhile. Sounds
+// that the browser has decoded meanwhile go into the mixer after the yield.
 #include <emscripten.h>
 
 #include "platform/clock.h"
@@ -11,7 +10,7 @@ namespace platform {
 
 void SleepOnSystemClock(int ms) {
   emscripten_sleep(static_cast<unsigned>(ms));
-  DecodeNextPendingSound();
+  TakeFinishedDecodes();
 }
 
 }  // namespace platform
