@@ -20,8 +20,7 @@ constexpr std::size_t ExtensibleSubformatOffset = 24;
 std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::uint32_t Read32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-         (std::uint32_t{p[3]} << 24);
+  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
 
 struct WaveFormat {
@@ -65,8 +64,8 @@ std::optional<WaveFormat> ParseFormat(std::span<const std::uint8_t> fmt) {
     if (fmt.size() < ExtensibleSubformatOffset + 2) return std::nullopt;
     format.encoding = Read16(fmt.data() + ExtensibleSubformatOffset);
   }
-  const bool pcm = format.encoding == FormatPcm &&
-                   (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+  const bool pcm =
+      format.encoding == FormatPcm && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
   const bool floating = format.encoding == FormatFloat && format.bits == 32;
   if (!(pcm || floating) || !IsPlayableShape(format.rate, format.channels)) return std::nullopt;
   return format;
@@ -84,10 +83,8 @@ std::int16_t FloatSample(const std::uint8_t* p) {
 std::int16_t Sample(const WaveFormat& format, const std::uint8_t* p) {
   if (format.encoding == FormatFloat) return FloatSample(p);
   switch (format.bits) {
-    case 8:
-      return static_cast<std::int16_t>((p[0] - 128) * 256);
-    case 16:
-      return static_cast<std::int16_t>(Read16(p));
+    case 8: return static_cast<std::int16_t>((p[0] - 128) * 256);
+    case 16: return static_cast<std::int16_t>(Read16(p));
     default:  // 24 and 32 bit: the two most significant bytes
       return static_cast<std::int16_t>(Read16(p + format.bits / 8 - 2));
   }
@@ -108,7 +105,8 @@ std::optional<Wave> ParseWave(std::span<const std::uint8_t> bytes) {
   const Chunks chunks = FindChunks(bytes);
   const auto format = ParseFormat(chunks.fmt);
   if (!format) return std::nullopt;
-  const std::size_t frameBytes = static_cast<std::size_t>(format->bits) / 8 * static_cast<std::size_t>(format->channels);
+  const std::size_t frameBytes =
+      static_cast<std::size_t>(format->bits) / 8 * static_cast<std::size_t>(format->channels);
   const std::size_t frames = chunks.data.size() / frameBytes;
   if (frames == 0 || frames > static_cast<std::size_t>(format->rate * MaxSoundSeconds)) return std::nullopt;
   return Wave{*format, chunks.data, frames};
@@ -119,7 +117,8 @@ std::optional<Wave> ParseWave(std::span<const std::uint8_t> bytes) {
 std::optional<SoundShape> ProbeWave(std::span<const std::uint8_t> bytes) {
   const auto wave = ParseWave(bytes);
   if (!wave) return std::nullopt;
-  return SoundShape{static_cast<int>(wave->format.rate), wave->format.channels, static_cast<std::int64_t>(wave->frames)};
+  return SoundShape{static_cast<int>(wave->format.rate), wave->format.channels,
+                    static_cast<std::int64_t>(wave->frames)};
 }
 
 std::optional<Pcm> DecodeWave(std::span<const std::uint8_t> bytes) {

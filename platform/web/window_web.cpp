@@ -53,8 +53,6 @@ void ShowInWindow(const Frame& frame) {
 }  // namespace platform
 
 // Called by the page's key handlers.
-extern "C" EMSCRIPTEN_KEEPALIVE void murvello_key(int code, int down) {
-  platform::SetKeyState(code, down != 0);
-}
+extern "C" EMSCRIPTEN_KEEPALIVE void murvello_key(int code, int down) { platform::SetKeyState(code, down != 0); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void murvello_release_keys() { platform::ReleaseAllKeys(); }
