@@ -6,8 +6,12 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8000
+# Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test test-asan bench fuzz install uninstall screenshots clean
+.PHONY: all deps build configure run test test-asan bench fuzz install uninstall screenshots web web-only serve-web clean
 
 all: build
 
@@ -19,7 +23,8 @@ deps:
 # Configured again whenever asked, so that tools installed since (GoogleTest,
 # Google Benchmark) are found and their targets join the build.
 configure:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DMURVELLO_WEB_BUILD=$(abspath $(WEB_BUILD)) $(CMAKE_FLAGS)
 
 $(BUILD)/CMakeCache.txt:
 	$(MAKE) configure
@@ -30,10 +35,12 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./murvello
 
+# The web page is built too, for its test in headless Chromium.
 test:
-	@scripts/install-deps play test
+	@scripts/install-deps play test web
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
+	$(MAKE) web-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
@@ -73,5 +80,22 @@ uninstall:
 screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
+# The game as one web page: index.html, murvello.js, murvello.wasm and data/
+# in WEB_BUILD. The desktop build makes the data and the glyph atlas.
+web:
+	@scripts/install-deps play web
+	$(MAKE) build
+	$(MAKE) web-only
+
+web-only:
+	cmake --build $(BUILD) -j $(JOBS) -t murvello_web_data
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on this machine only.
+serve-web: web
+	@echo "Murvello at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
+	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -9,6 +9,11 @@ endif()
 # The chase must replay bit for bit from a seed: no contraction into FMA, no fast-math.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -ffp-contract=off -fno-fast-math)
 
+# The web build (Emscripten) uses none of the desktop libraries.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)

@@ -1,6 +1,5 @@
 #include "platform/clock.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <ctime>
 
@@ -11,19 +10,9 @@ namespace {
 
 constexpr std::uint32_t MsMask = 0x7FFFFFFFU;
 constexpr long NsPerMs = 1'000'000;
-constexpr long NsPerSecond = 1'000'000'000;
 
 bool clockIsVirtual = false;
 std::uint32_t virtualMs = 0;
-
-// NowMs and Sleep must share one clock, or the frame pacing drifts.
-constexpr clockid_t SystemClock = CLOCK_MONOTONIC;
-
-timespec SystemNow() {
-  timespec now{};
-  clock_gettime(SystemClock, &now);
-  return now;
-}
 
 }  // namespace
 
@@ -48,16 +37,7 @@ void Sleep(int ms) {
     AdvanceClock(ms);
     return;
   }
-  // An absolute deadline keeps the total right when a signal interrupts.
-  timespec deadline = platform::SystemNow();
-  deadline.tv_sec += ms / 1000;
-  deadline.tv_nsec += static_cast<long>(ms % 1000) * platform::NsPerMs;
-  if (deadline.tv_nsec >= platform::NsPerSecond) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= platform::NsPerSecond;
-  }
-  while (clock_nanosleep(platform::SystemClock, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-  }
+  platform::SleepOnSystemClock(ms);
 }
 
 void AdvanceClock(int ms) { platform::virtualMs += static_cast<std::uint32_t>(ms); }

@@ -2,9 +2,24 @@
 // or a virtual one in headless runs.
 #pragma once
 
+#include <ctime>
+
 namespace platform {
+
+// NowMs and Sleep must share one clock, or the frame pacing drifts.
+constexpr clockid_t SystemClock = CLOCK_MONOTONIC;
+
+inline timespec SystemNow() {
+  timespec now{};
+  clock_gettime(SystemClock, &now);
+  return now;
+}
 
 // Virtual: starts at 0 and moves only when told. Real: follows the system.
 void UseVirtualClock(bool isVirtual);
+
+// Waits ms (> 0) on SystemClock: the thread sleeps on the desktop; in the
+// browser the page runs on meanwhile.
+void SleepOnSystemClock(int ms);
 
 }  // namespace platform

@@ -49,3 +49,7 @@ struct SoundEvent {
 std::span<const SoundEvent> SoundEvents();
 long SoundEventTotal();
 void ClearSoundEvents();
+// The kept events as text, one a line: "FRAME start HANDLE MODE VOICE" or
+// "FRAME stop HANDLE"; the same from a headless run and from the web page.
+// False when the file cannot be written.
+bool WriteSoundLog(const char* path);

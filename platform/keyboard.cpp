@@ -1,16 +1,12 @@
-// ReadKeyboard's key state and the map from SDL scancodes to DirectInput codes.
+// The map from SDL scancodes to DirectInput codes.
 #include "platform/keyboard.h"
 
 #include <array>
-#include <cstring>
 
-#include "platform/headless.h"
-#include "platform/window.h"
+#include "platform/key_state.h"
 
 namespace platform {
 namespace {
-
-constexpr int KeyCount = 256;
 
 struct KeyCode {
   SDL_Scancode scancode;
@@ -60,28 +56,12 @@ constexpr auto CodeByScancode = [] {
   return table;
 }();
 
-std::array<unsigned char, KeyCount> keysDown{};
-
 }  // namespace
 
 void OnKeyEvent(SDL_Scancode scancode, bool down) {
   if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return;
   const unsigned char code = CodeByScancode[scancode];
-  if (code != 0) keysDown[code] = down ? 1 : 0;
+  if (code != 0) SetKeyState(code, down);
 }
-
-void ReleaseAllKeys() { keysDown.fill(0); }
 
 }  // namespace platform
-
-int ReadKeyboard(unsigned char buffer[256]) {
-  if (buffer == nullptr) return -1;
-  platform::HandleWindowEvents();
-  std::memcpy(buffer, platform::keysDown.data(), platform::keysDown.size());
-  return 0;
-}
-
-void SetHeadlessKey(int code, bool down) {
-  if (code < 0 || code >= platform::KeyCount) return;
-  platform::keysDown[static_cast<std::size_t>(code)] = down ? 1 : 0;
-}

@@ -1,4 +1,4 @@
-// Which keys are down, by DirectInput code, as the window's key events say.
+// The window's key events, by DirectInput code.
 #pragma once
 
 #include <SDL.h>
@@ -6,6 +6,5 @@
 namespace platform {
 
 void OnKeyEvent(SDL_Scancode scancode, bool down);
-void ReleaseAllKeys();
 
 }  // namespace platform

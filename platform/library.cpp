@@ -10,7 +10,7 @@
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
-#include "platform/keyboard.h"
+#include "platform/key_state.h"
 #include "platform/mixer.h"
 #include "platform/sprites.h"
 #include "platform/window.h"

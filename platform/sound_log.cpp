@@ -1,6 +1,8 @@
 #include "platform/sound_log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -40,4 +42,17 @@ void ClearSoundEvents() {
   platform::events.clear();
   platform::oldest = 0;
   platform::total = 0;
+}
+
+bool WriteSoundLog(const char* path) {
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "w"), &std::fclose);
+  if (!file) return false;
+  for (const SoundEvent& event : SoundEvents()) {
+    if (event.action == SoundAction::Start) {
+      std::fprintf(file.get(), "%d start %d %d %d\n", event.frame, event.handle, event.mode, event.voice);
+    } else {
+      std::fprintf(file.get(), "%d stop %d\n", event.frame, event.handle);
+    }
+  }
+  return std::fclose(file.release()) == 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
+#include "platform/key_state.h"
 #include "platform/keyboard.h"
 #include "platform/letterbox.h"
 #include "platform/mixer.h"

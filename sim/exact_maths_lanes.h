@@ -83,7 +83,9 @@ constexpr double Tolerance = 0x1p-40;
 inline Lanes64 Uncertain(Doubles r) {
   const Floats low = Narrow(r * Splat(1 - Tolerance));
   const Floats high = Narrow(r * Splat(1 + Tolerance));
-  return Widen(low != high);
+  // Named as Lanes32: on wasm32 a one-lane comparison gives a vector of long,
+  // which as wide as a float vector would make the call ambiguous.
+  return Widen(Lanes32(low != high));
 }
 
 // ---- atan2 ----

@@ -48,7 +48,7 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
     Doubles dx;
     Doubles dy;
     const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
-    const Lanes64 pursuer = Widen(Load<Lanes32>(officers.tag + k) == self);
+    const Lanes64 pursuer = Widen(Lanes32(Load<Lanes32>(officers.tag + k) == self));
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
@@ -100,7 +100,7 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
     const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
     const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = Widen((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0)) & ~behind;
+    const Lanes64 candidate = Widen(Lanes32((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0))) & ~behind;
     const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(s)));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);

@@ -23,6 +23,7 @@ extern const Command ChaseCommand;
 extern const Command StatsCommand;
 extern const Command RenderCommand;
 extern const Command ShotCommand;
+extern const Command PlayCommand;
 extern const Command SweepCommand;
 extern const Command DecodeCommand;
 extern const Command DataCommand;

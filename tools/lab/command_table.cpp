@@ -8,6 +8,7 @@ const Command* const commands[] = {
     &StatsCommand,
     &RenderCommand,
     &ShotCommand,
+    &PlayCommand,
     &SweepCommand,
     &DecodeCommand,
     &DataCommand,

@@ -1,0 +1,26 @@
+// The web page around the game, as the backend sees it. The page's script
+// (web/murvello.js) defines the Module.murvello* functions called here.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Puts 640 × 480 RGBA pixels on the page's canvas.
+void PutCanvasPixels(const std::uint32_t* rgba);
+// True while the page is visible and has the focus.
+bool PageIsActive();
+void SetPageTitle(const char* title);
+// Browsers grant full screen only during a user's gesture: asked for at
+// start-up, it comes with the first key press.
+void RequestPageFullscreen(bool on);
+// The page's audio output pulls samples from then on (once the browser allows
+// it: after the first key press).
+void StartPageAudio();
+void StopPageAudio();
+// True while the browser still decodes the sound file at `path` in the
+// background; once done, the file holds what it made of it (a WAVE, or the
+// same bytes when it could not decode them).
+bool BrowserStillDecoding(const char* path);
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// play: the whole game headless from its first frame, driven by a key script
+// (the web page replays the same script), writing one frame and the sounds.
+#include <cstdio>
+#include <string>
+
+#include "platform/file_bytes.h"
+#include "platform/headless.h"
+#include "platform/key_script.h"
+#include "shell/game_loop.h"
+#include "tools/lab/command.h"
+#include "tools/lab/options.h"
+
+namespace {
+
+constexpr std::string_view Valued[] = {"--seed", "--script", "--frame", "--out", "--sounds"};
+// An hour of frames at 60 per second.
+constexpr int LastFrame = 216000;
+
+void PrintHelp(std::FILE* out) {
+  std::fputs(
+      "murvello-lab play --seed S [--script FILE] --frame F --out FILE [--sounds FILE]\n"
+      "  Plays the game headless from start-up, with the keys of a key script, up\n"
+      "  to frame F (frames count from 0), and writes that frame as a PNG. The\n"
+      "  web page replays the same script (index.html?seed=S&script=FILE&stop=F).\n"
+      "  Needs the data/ folder that the game reads.\n"
+      "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
+      "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
+      "                 escape, up, down, left, right, f11; # starts a comment\n"
+      "  --frame F      the frame to write, 0..216000\n"
+      "  --out FILE     the PNG to write\n"
+      "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
+      "                 FRAME stop HANDLE\n",
+      out);
+}
+
+platform::KeyScript ReadScript(const Options& options) {
+  if (!options.Has("--script")) return {};
+  const std::string path(options.Value("--script"));
+  const auto bytes = platform::ReadFileBytes(path.c_str());
+  if (!bytes) throw UsageError("cannot read the key script " + path);
+  std::string error;
+  auto script = platform::ParseKeyScript(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+  if (!script) throw UsageError(path + ": " + error);
+  return std::move(*script);
+}
+
+int Run(std::span<const std::string_view> args) {
+  const Options options(args, Valued);
+  if (!options.Has("--seed") || !options.Has("--frame") || !options.Has("--out")) {
+    throw UsageError("play needs --seed S, --frame F and --out FILE");
+  }
+  const std::uint32_t seed = options.Seed("--seed");
+  const int lastFrame = options.Int("--frame", 0, LastFrame);
+  const std::string out(options.Value("--out"));
+  const platform::KeyScript script = ReadScript(options);
+
+  UseHeadless();
+  StartUp();
+  SeedRandom(seed);
+  for (int frame = 0; frame <= lastFrame; ++frame) {
+    platform::ApplyKeyScript(script, frame);
+    RunFrame();
+  }
+  const bool written = SavePresentedFrame(out.c_str()) &&
+                       (!options.Has("--sounds") || WriteSoundLog(std::string(options.Value("--sounds")).c_str()));
+  EndLibrary();
+  if (!written) {
+    std::fprintf(stderr, "murvello-lab: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const Command PlayCommand{"play", "the whole game from start-up with scripted keys, one frame out", PrintHelp, Run};

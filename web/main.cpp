@@ -1,0 +1,60 @@
+// The game in the browser: the desktop's start-up and frame loop, unchanged.
+// For tests and demos the page may name a seed, a key script and a frame to
+// stop at (seed=, script=, stop= in its address); the same script replays in
+// `murvello-lab play`.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/key_script.h"
+#include "platform/platform.h"
+#include "present/asset_report.h"
+#include "shell/game_loop.h"
+
+// clang-format off
+EM_JS(int, murvello_replay_seed, (), { return Module.murvelloReplay.seed; });
+EM_JS(int, murvello_replay_stop, (), { return Module.murvelloReplay.stop; });
+EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
+EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
+EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
+// clang-format on
+
+namespace {
+
+constexpr int NoValue = -1;
+constexpr const char* SoundLogPath = "sounds.txt";
+
+platform::KeyScript PageScript() {
+  std::string text(static_cast<std::size_t>(murvello_replay_script_bytes()) + 1, '\0');
+  murvello_replay_script(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  std::string error;
+  auto script = platform::ParseKeyScript(text, error);
+  if (!script) std::fprintf(stderr, "murvello: key script ignored: %s\n", error.c_str());
+  return script ? std::move(*script) : platform::KeyScript{};
+}
+
+}  // namespace
+
+int main() {
+  const platform::KeyScript script = PageScript();
+  const int seed = murvello_replay_seed();
+  const int stop = murvello_replay_stop();
+  if (StartUp() != 0) {
+    std::fprintf(stderr, "murvello: cannot start: %s\n", PlatformError());
+    return 1;
+  }
+  ReportFailedAssets(stderr, "murvello");
+  // As `murvello-lab play` does: the seed replaces the clock's before any draw.
+  if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
+  for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
+    platform::ApplyKeyScript(script, frame);
+    if (!RunFrame()) break;
+  }
+  WriteSoundLog(SoundLogPath);
+  murvello_game_ended(SoundLogPath);
+  EndLibrary();
+  return 0;
+}

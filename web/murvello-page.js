@@ -1,0 +1,222 @@
+// The page around the game: canvas and scaling, keys, focus, sound output,
+// the data files, and the replay settings that tests pass in the address.
+'use strict';
+
+(function () {
+  const Width = 640;
+  const Height = 480;
+  const AudioRate = 44100;
+  const AudioBlock = 1024;
+  // DirectInput codes of the keys the game knows, by KeyboardEvent.code.
+  const KeyCodes = {
+    Enter: 0x1C, NumpadEnter: 0x9C, Escape: 0x01,
+    ArrowUp: 0xC8, ArrowDown: 0xD0, ArrowLeft: 0xCB, ArrowRight: 0xCD,
+  };
+  const NoValue = -1;
+
+  const params = new URLSearchParams(location.search);
+  const numberParam = (name) => (params.has(name) ? Number(params.get(name)) : NoValue);
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const image = context.createImageData(Width, Height);
+  const status = document.getElementById('status');
+
+  // What tests read: time to the first frame, frame periods, the sound log.
+  // shots= names frames whose canvas pixels are kept, as base64 RGBA.
+  const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
+  const stats = (window.murvelloStats = {
+    firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false,
+  });
+  let lastFrameAt = null;
+
+  let focused = document.hasFocus();
+  let audio = null;
+  let audioWanted = false;
+  let fullscreenWanted = false;
+
+  function fitCanvas() {
+    const box = stage.getBoundingClientRect();
+    const fit = Math.min(box.width / Width, box.height / Height);
+    // Whole multiples keep every game pixel the same size; below 1 it shrinks.
+    const scale = fit >= 1 ? Math.floor(fit) : fit;
+    canvas.style.width = `${Width * scale}px`;
+    canvas.style.height = `${Height * scale}px`;
+  }
+
+  function canvasBase64() {
+    const pixels = context.getImageData(0, 0, Width, Height).data;
+    let text = '';
+    const Chunk = 0x8000;
+    for (let i = 0; i < pixels.length; i += Chunk) {
+      text += String.fromCharCode.apply(null, pixels.subarray(i, i + Chunk));
+    }
+    return btoa(text);
+  }
+
+  function setFullscreen(on) {
+    if (on && !document.fullscreenElement) stage.requestFullscreen().catch(() => {});
+    if (!on && document.fullscreenElement) document.exitFullscreen();
+  }
+
+  function toggleFullscreen() { setFullscreen(!document.fullscreenElement); }
+
+  function startAudio() {
+    if (audio || !audioWanted || !window.AudioContext) return;
+    audio = new AudioContext({ sampleRate: AudioRate });
+    const node = audio.createScriptProcessor(AudioBlock, 0, 2);
+    const left = Module._malloc(AudioBlock * 4);
+    const right = Module._malloc(AudioBlock * 4);
+    node.onaudioprocess = (event) => {
+      const out = event.outputBuffer;
+      Module._murvello_mix(left, right, out.length);
+      out.getChannelData(0).set(Module.HEAPF32.subarray(left >> 2, (left >> 2) + out.length));
+      out.getChannelData(1).set(Module.HEAPF32.subarray(right >> 2, (right >> 2) + out.length));
+    };
+    node.connect(audio.destination);
+  }
+
+  function onKey(event, down) {
+    // Browsers start sound and full screen only in a user's gesture.
+    if (down) {
+      startAudio();
+      if (fullscreenWanted) setFullscreen(true);
+      fullscreenWanted = false;
+    }
+    // F11 and Alt+Enter switch full screen, as on the desktop; the game never sees them.
+    if (event.code === 'F11' || (event.altKey && event.code === 'Enter')) {
+      event.preventDefault();
+      if (down && !event.repeat) toggleFullscreen();
+      return;
+    }
+    const code = KeyCodes[event.code];
+    if (code === undefined) return;
+    event.preventDefault();
+    if (Module._murvello_key) Module._murvello_key(code, down ? 1 : 0);
+  }
+
+  function onFocus(hasFocus) {
+    focused = hasFocus;
+    if (!hasFocus && Module._murvello_release_keys) Module._murvello_release_keys();
+  }
+
+  async function fetchBytes(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  // A decoded sound as a RIFF WAVE file of signed 16-bit samples.
+  function pcmWave(buffer) {
+    const channels = buffer.numberOfChannels;
+    const dataBytes = buffer.length * channels * 2;
+    const header = new DataView(new ArrayBuffer(44));
+    const text = (at, value) => [...value].forEach((c, i) => header.setUint8(at + i, c.charCodeAt(0)));
+    text(0, 'RIFF'); header.setUint32(4, 36 + dataBytes, true); text(8, 'WAVE');
+    text(12, 'fmt '); header.setUint32(16, 16, true); header.setUint16(20, 1, true);
+    header.setUint16(22, channels, true); header.setUint32(24, buffer.sampleRate, true);
+    header.setUint32(28, buffer.sampleRate * channels * 2, true); header.setUint16(32, channels * 2, true);
+    header.setUint16(34, 16, true); text(36, 'data'); header.setUint32(40, dataBytes, true);
+    const file = new Uint8Array(44 + dataBytes);
+    file.set(new Uint8Array(header.buffer));
+    // The header is 44 bytes, so the samples start aligned for a 16-bit view.
+    const samples = new Int16Array(file.buffer, 44);
+    for (let c = 0; c < channels; c += 1) {
+      const plane = buffer.getChannelData(c);
+      for (let i = 0; i < buffer.length; i += 1) {
+        samples[i * channels + c] = Math.max(-32768, Math.min(32767, Math.round(plane[i] * 32767)));
+      }
+    }
+    return file;
+  }
+
+  // Ogg Vorbis decodes in the browser, off the page's thread and far faster
+  // than in the module; the module then reads WAVE. A file the browser cannot
+  // decode stays as it is for the module's own decoder.
+  async function decodeOgg(bytes) {
+    if (!window.OfflineAudioContext) return bytes;
+    try {
+      const decoder = new OfflineAudioContext(1, 1, AudioRate);
+      return pcmWave(await decoder.decodeAudioData(bytes.slice().buffer));
+    } catch (error) {
+      return bytes;
+    }
+  }
+
+  // Oggs this long (the music) decode while the game already runs: the
+  // module finds the Ogg itself at first, and the WAVE once its path has
+  // left `decoding` (see BrowserStillDecoding).
+  const BackgroundOggBytes = 200000;
+  const isBackgroundOgg = (name, bytes) => name.endsWith('.ogg') && bytes.length >= BackgroundOggBytes;
+  const decoding = new Set();
+
+  // The data files into the module's file system, and the key script, before main.
+  async function loadData() {
+    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
+    const fetched = await Promise.all(names.map((name) => fetchBytes(`data/${name}`)));
+    const files = await Promise.all(names.map((name, i) => (
+      name.endsWith('.ogg') && !isBackgroundOgg(name, fetched[i]) ? decodeOgg(fetched[i]) : fetched[i])));
+    Module.FS.mkdir('/data');
+    names.forEach((name, i) => Module.FS.writeFile(`/data/${name}`, files[i]));
+    names.filter((name, i) => isBackgroundOgg(name, fetched[i])).forEach((name) => {
+      const path = `/data/${name}`;
+      decoding.add(path);
+      decodeOgg(Module.FS.readFile(path))
+        .then((wave) => Module.FS.writeFile(path, wave))
+        .finally(() => decoding.delete(path));
+    });
+    if (params.has('script')) {
+      Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
+    }
+  }
+
+  window.Module = {
+    canvas,
+    murvelloReplay: { seed: numberParam('seed'), stop: numberParam('stop'), script: '' },
+    preRun: [() => {
+      Module.addRunDependency('murvello-data');
+      loadData()
+        .catch((error) => { status.textContent = `Cannot load the game's files: ${error.message}`; })
+        .finally(() => Module.removeRunDependency('murvello-data'));
+    }],
+    murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
+    murvelloPutCanvas(rgba) {
+      image.data.set(rgba);
+      context.putImageData(image, 0, 0);
+      const now = performance.now();
+      if (lastFrameAt === null) stats.firstFrameMs = now;
+      else stats.periods.push(now - lastFrameAt);
+      lastFrameAt = now;
+      if (shotFrames.has(stats.frames)) stats.shots[stats.frames] = canvasBase64();
+      stats.frames += 1;
+    },
+    murvelloPageActive() { return focused && !document.hidden; },
+    murvelloStartAudio() { audioWanted = true; },
+    murvelloRequestFullscreen(on) {
+      fullscreenWanted = on;
+      if (!on) setFullscreen(false);
+    },
+    murvelloStopAudio() {
+      if (audio) audio.close();
+      audio = null;
+      audioWanted = false;
+    },
+    murvelloGameEnded(path) {
+      stats.soundLog = Module.FS.readFile(Module.UTF8ToString(path), { encoding: 'utf8' });
+      stats.done = true;
+      if (!params.has('stop')) status.textContent = 'The game has ended: reload the page to play again.';
+    },
+    printErr(text) { console.error(text); },
+  };
+
+  window.murvelloCanvasBase64 = canvasBase64;
+  window.addEventListener('keydown', (event) => onKey(event, true));
+  window.addEventListener('keyup', (event) => onKey(event, false));
+  window.addEventListener('focus', () => onFocus(true));
+  window.addEventListener('blur', () => onFocus(false));
+  window.addEventListener('resize', fitCanvas);
+  document.addEventListener('fullscreenchange', fitCanvas);
+  document.getElementById('fullscreen').addEventListener('click', () => { toggleFullscreen(); canvas.focus(); });
+  fitCanvas();
+  canvas.focus();
+}());
