@@ -36,6 +36,7 @@ struct SettingCase {
   const char* name;
   void (*change)();
 };
+void PrintTo(const SettingCase& setting, std::ostream* out) { *out << setting.name; }
 
 class EachSettingTest : public SettingsTest, public ::testing::WithParamInterface<SettingCase> {};
 
