@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/settings.h"
+
 namespace platform {
 namespace {
 
 Frame backPixels{};
-int blendMode = BlendNone;
-int blendParam = 255;
 
 void FillSpan(int x1, int x2, int y, Color color, int alpha) {
   Color* row = backPixels.data() + y * ScreenWidth;
@@ -32,13 +32,9 @@ void FillClipped(int x1, int y1, int x2, int y2, Color color, int alpha) {
 
 Frame& BackPixels() { return backPixels; }
 
-int DrawOpacity() { return blendMode == BlendAlpha ? blendParam : 255; }
+int DrawOpacity() { return settings.blendMode == BlendAlpha ? settings.blendParam : 255; }
 
-void ResetCanvas() {
-  backPixels.fill(0);
-  blendMode = BlendNone;
-  blendParam = 255;
-}
+void ResetCanvas() { backPixels.fill(0); }
 
 }  // namespace platform
 
@@ -56,8 +52,8 @@ Color PackColor(int r, int g, int b) {
 
 int SetBlendMode(int mode, int param) {
   if (mode != BlendNone && mode != BlendAlpha) return -1;
-  platform::blendMode = mode;
-  platform::blendParam = std::clamp(param, 0, 255);
+  platform::settings.blendMode = mode;
+  platform::settings.blendParam = std::clamp(param, 0, 255);
   return 0;
 }
 

@@ -17,7 +17,7 @@ Frame& BackPixels();
 // 255 under BlendNone, the clamped parameter under BlendAlpha.
 int DrawOpacity();
 
-// Back to black and BlendNone, as after StartLibrary.
+// Back to black, as after StartLibrary.
 void ResetCanvas();
 
 constexpr int Channel(std::uint32_t pixel, int shift) {

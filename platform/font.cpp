@@ -11,11 +11,11 @@
 #include <unordered_map>
 
 #include "platform/font_lookup.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
 
-constexpr int DefaultSize = 16;
 // Semi-bold: 1.25 px of extra stroke at 40 px, in 26.6 fixed point per pixel
 // of size. A synthetic bold is far heavier and runs letters together.
 constexpr FT_Pos EmboldenPer40Px = 80;
@@ -37,12 +37,11 @@ struct OpenFont {
   std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-int fontSize = DefaultSize;
 std::optional<OpenFont> font;
 bool lookedUp = false;
 
 void ApplySize(OpenFont& open) {
-  FT_Set_Pixel_Sizes(open.face.get(), 0, static_cast<FT_UInt>(fontSize));
+  FT_Set_Pixel_Sizes(open.face.get(), 0, static_cast<FT_UInt>(settings.textSize));
   const FT_Face face = open.face.get();
   open.ascent = static_cast<int>((FT_MulFix(face->ascender, face->size->metrics.y_scale) + 63) >> 6);
   open.glyphs.clear();
@@ -82,7 +81,7 @@ Glyph Render(FT_Face face, char32_t code) {
   // The advance before emboldening keeps the font's fixed pitch.
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    const FT_Pos strength = EmboldenPer40Px * fontSize / ReferenceSize;
+    const FT_Pos strength = EmboldenPer40Px * settings.textSize / ReferenceSize;
     FT_Outline_EmboldenXY(&slot->outline, strength, strength);
   }
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
@@ -118,7 +117,7 @@ FontMetrics CurrentFontMetrics() {
 // Looks the font up at once: the game sets its text size at start-up, and a
 // missing font is said then rather than at the first text.
 void SetFontSize(int pixels) {
-  fontSize = pixels;
+  settings.textSize = pixels;
   if (OpenFont* open = Font()) ApplySize(*open);
 }
 

@@ -8,9 +8,9 @@
 
 #include "platform/platform.h"
 
-// Call before StartLibrary. Frames render to a 640 × 480 image, no sound
-// device is opened, NowMs starts at 0 and only moves through Sleep and
-// AdvanceClock.
+// Call before StartLibrary; holds until EndLibrary. Frames render to a
+// 640 × 480 image, no sound device is opened, NowMs starts at 0 and only
+// moves through Sleep and AdvanceClock.
 void UseHeadless();
 bool IsHeadless();
 

@@ -12,28 +12,27 @@
 #include "platform/headless.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
+#include "platform/settings.h"
 #include "platform/sprites.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-std::string windowTitle = "Murvello";
 std::string lastError;
-bool headless = false;
 bool started = false;
 bool ending = false;
 
 }  // namespace
 }  // namespace platform
 
-void UseHeadless() { platform::headless = true; }
+void UseHeadless() { platform::settings.headless = true; }
 
-bool IsHeadless() { return platform::headless; }
+bool IsHeadless() { return platform::settings.headless; }
 
 int SetWindowTitle(const char* text) {
   if (text == nullptr) return -1;
-  platform::windowTitle = text;
+  platform::settings.windowTitle = text;
   platform::SetWindowCaption(text);
   return 0;
 }
@@ -49,7 +48,7 @@ int ChangeWindowMode(int flag) {
 
 int SetWindowIcon(const char* path) {
   if (path == nullptr) return -1;
-  platform::SetWindowIconPath(path);
+  platform::settings.iconPath = path;
   return 0;
 }
 
@@ -62,14 +61,14 @@ int StartLibrary() {
   if (started) return 0;
   lastError.clear();
   ending = false;
-  UseVirtualClock(headless);
+  UseVirtualClock(settings.headless);
   ResetCanvas();
   ResetPresented();
   ReleaseAllKeys();
   ClearSoundEvents();
-  if (!headless) {
+  if (!settings.headless) {
     try {
-      OpenWindow(windowTitle.c_str());
+      OpenWindow(settings.windowTitle.c_str());
     } catch (const std::exception& error) {
       lastError = error.what();
       // Nothing to run in: the frame gate ends the program.
@@ -92,6 +91,7 @@ int EndLibrary() {
   CloseFont();
   CloseWindow();
   ReleaseAllKeys();
+  ResetSettings();
   started = false;
   return 0;
 }

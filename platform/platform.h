@@ -27,7 +27,9 @@ constexpr int MaxVoices = 10;
 // 0x00RRGGBB.
 using Color = std::uint32_t;
 
-// Settings kept until the window exists (or applied at once if it does).
+// Every setting (these and the drawing and text ones below) holds until
+// EndLibrary, which puts back all the defaults. These are made before
+// StartLibrary, which keeps them; an open window takes them at once.
 int SetWindowTitle(const char* text);
 int SetLogOutput(int flag);
 int SetImageFilter(int mode);

@@ -6,12 +6,11 @@
 #include <span>
 
 #include "platform/canvas.h"
+#include "platform/settings.h"
 #include "platform/sprites.h"
 
 namespace platform {
 namespace {
-
-int imageFilter = FilterNearest;
 
 struct Source {
   const std::uint32_t* pixels;
@@ -96,7 +95,7 @@ void DrawTransformed(const Source& source, double cx, double cy, double scale, d
   const int y2 = clampTo(std::ceil(cy + reachY), ScreenHeight);
 
   const int opacity = DrawOpacity();
-  const bool bilinear = imageFilter == FilterBilinear;
+  const bool bilinear = settings.imageFilter == FilterBilinear;
   Frame& screen = BackPixels();
   for (int y = y1; y < y2; ++y) {
     const double dy = y + 0.5 - cy;
@@ -118,7 +117,7 @@ void DrawTransformed(const Source& source, double cx, double cy, double scale, d
 
 int SetImageFilter(int mode) {
   if (mode != FilterNearest && mode != FilterBilinear) return -1;
-  platform::imageFilter = mode;
+  platform::settings.imageFilter = mode;
   return 0;
 }
 

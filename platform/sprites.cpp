@@ -5,14 +5,12 @@
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
 
-constexpr std::uint32_t DefaultColorKey = 0xFF00FF;
-
 std::vector<Sprite> sprites;
-std::uint32_t colorKey = DefaultColorKey;
 
 std::uint32_t Premultiply(std::uint32_t pixel) {
   const int alpha = Channel(pixel, 24);
@@ -43,7 +41,7 @@ void ReleaseSprites() { sprites = {}; }
 }  // namespace platform
 
 int SetColorKey(int r, int g, int b) {
-  platform::colorKey = PackColor(r, g, b);
+  platform::settings.colorKey = PackColor(r, g, b);
   return 0;
 }
 
@@ -52,6 +50,6 @@ int LoadImageFile(const char* path, int /*flags*/) {
   if (!bytes) return -1;
   const auto image = platform::DecodePng(*bytes);
   if (!image) return -1;
-  platform::sprites.push_back(platform::MakeSprite(*image, platform::colorKey));
+  platform::sprites.push_back(platform::MakeSprite(*image, platform::settings.colorKey));
   return static_cast<int>(platform::sprites.size()) - 1;
 }

@@ -15,6 +15,7 @@
 #include "platform/letterbox.h"
 #include "platform/mixer.h"
 #include "platform/sdl_handles.h"
+#include "platform/settings.h"
 #include "platform/vsync_rate.h"
 
 namespace platform {
@@ -241,23 +242,17 @@ class Window {
 // would wait forever on the dead connection. EndLibrary closes it otherwise.
 std::optional<Window>& window = *new std::optional<Window>;
 
-// Settings made before the window exists.
-std::string iconPath;
-bool startFullscreen = false;
-
 }  // namespace
 
 void OpenWindow(const char* title) {
   if (!HasDisplayVariable()) {
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  window.emplace(title, iconPath, startFullscreen);
+  window.emplace(title, settings.iconPath, settings.fullscreen);
 }
 
-void SetWindowIconPath(const char* path) { iconPath = path; }
-
 void SetFullscreenMode(bool on) {
-  startFullscreen = on;
+  settings.fullscreen = on;
   if (window) window->SetFullscreen(on);
 }
 

@@ -9,9 +9,7 @@ namespace platform {
 void OpenWindow(const char* title);
 void CloseWindow();
 void SetWindowCaption(const char* title);
-// Both kept for the window to come, or applied at once to an open one
-// (the icon only when the window opens).
-void SetWindowIconPath(const char* path);
+// Kept for the window to come, or applied at once to an open one.
 void SetFullscreenMode(bool on);
 
 // Handles pending events; while the window is inactive, keeps handling them

@@ -34,7 +34,7 @@ TEST_F(ClockTest, WrapsToZeroAfterTwoToTheThirtyOneMinusOne) {
 TEST_F(ClockTest, RestartBeginsAtZeroAgain) {
   Sleep(500);
   EndLibrary();
-  ASSERT_EQ(StartLibrary(), 0);
+  ASSERT_EQ(StartHeadless(), 0);
   EXPECT_EQ(NowMs(), 0);
 }
 

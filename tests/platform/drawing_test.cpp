@@ -17,11 +17,6 @@ class DrawingTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     SetImageFilter(FilterBilinear);
-    SetColorKey(255, 0, 255);
-  }
-  void TearDown() override {
-    SetImageFilter(FilterNearest);
-    HeadlessTest::TearDown();
   }
 
   static void FillScreen(Color color) { FillBox(0, 0, ScreenWidth, ScreenHeight, color, 1); }

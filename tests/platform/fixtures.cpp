@@ -18,8 +18,12 @@ void HeadlessTest::SetUp() {
   directory_ = std::filesystem::temp_directory_path() /
                ("murvello-platform-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::create_directories(directory_);
+  ASSERT_EQ(StartHeadless(), 0);
+}
+
+int HeadlessTest::StartHeadless() {
   UseHeadless();
-  ASSERT_EQ(StartLibrary(), 0);
+  return StartLibrary();
 }
 
 void HeadlessTest::TearDown() {

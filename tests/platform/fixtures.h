@@ -23,6 +23,9 @@ class HeadlessTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // UseHeadless, then StartLibrary: EndLibrary ends the headless run too.
+  static int StartHeadless();
+
   // A path in a directory of this test's own, removed afterwards.
   std::string PathFor(const std::string& name) const;
   std::string WriteFile(const std::string& name, const Bytes& bytes) const;

@@ -93,7 +93,7 @@ TEST_F(ImageFileTest, HandlesEndWithTheLibrary) {
   ASSERT_GE(image, 0);
   EndLibrary();
   EndLibrary();
-  ASSERT_EQ(StartLibrary(), 0);
+  ASSERT_EQ(StartHeadless(), 0);
   EXPECT_EQ(DrawImage(0, 0, image, 1), -1);
   EXPECT_GE(LoadPixels(3, 2, Pixels), 0);
 }

@@ -29,7 +29,7 @@ TEST_F(HeadlessControlTest, ScriptedKeysShowInReadKeyboard) {
 TEST_F(HeadlessControlTest, RestartReleasesKeys) {
   SetHeadlessKey(0x1C, true);
   EndLibrary();
-  ASSERT_EQ(StartLibrary(), 0);
+  ASSERT_EQ(StartHeadless(), 0);
   std::array<unsigned char, 256> keys{};
   ReadKeyboard(keys.data());
   EXPECT_EQ(keys[0x1C], 0);
@@ -74,7 +74,7 @@ TEST_F(HeadlessControlTest, PumpReportsTheEndOnceAndForEver) {
   EXPECT_NE(PumpMessages(), 0);
   EndLibrary();
   EXPECT_NE(PumpMessages(), 0);
-  ASSERT_EQ(StartLibrary(), 0);
+  ASSERT_EQ(StartHeadless(), 0);
   EXPECT_EQ(PumpMessages(), 0);
 }
 
