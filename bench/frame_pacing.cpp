@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     periods.push_back(std::chrono::duration<double, std::milli>(ends[i] - ends[i - 1]).count());
   }
   const double total = std::chrono::duration<double, std::milli>(ends.back() - ends.front()).count();
-  std::printf("frames %d\ntotal_ms %.1f\nmean_ms %.3f\np99_ms %.3f\nmax_ms %.3f\n", frames, total,
-              total / frames, Percentile(periods, 0.99), *std::max_element(periods.begin(), periods.end()));
+  std::printf("frames %d\ntotal_ms %.1f\nmean_ms %.3f\np99_ms %.3f\nmax_ms %.3f\n", frames, total, total / frames,
+              Percentile(periods, 0.99), *std::max_element(periods.begin(), periods.end()));
   return 0;
 }

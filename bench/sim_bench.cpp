@@ -133,7 +133,11 @@ void BM_WholeChase(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["frames/chase"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholeChase)->ArgNames({"officers", "thieves"})->Args({3, 20})->Args({50, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeChase)
+    ->ArgNames({"officers", "thieves"})
+    ->Args({3, 20})
+    ->Args({50, 50})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
     // After the first chase every asset, glyph and buffer has been touched.
     if (chasesEnded == 1 && startRssKb == 0) startRssKb = ProcessStatusKb("VmRSS");
   }
-  std::printf("frames %ld\nchases_started %ld\nchases_ended %ld\nchases_cut_at_limit %ld\n"
-              "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nhwm_kb %ld\n",
-              frames, chasesStarted, chasesEnded, chasesCut, startRssKb, ProcessStatusKb("VmRSS"), ProcessStatusKb("VmHWM"));
+  std::printf(
+      "frames %ld\nchases_started %ld\nchases_ended %ld\nchases_cut_at_limit %ld\n"
+      "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nhwm_kb %ld\n",
+      frames, chasesStarted, chasesEnded, chasesCut, startRssKb, ProcessStatusKb("VmRSS"), ProcessStatusKb("VmHWM"));
   EndLibrary();
   return 0;
 }

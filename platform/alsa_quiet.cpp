@@ -12,8 +12,7 @@ struct LibraryCloser {
 };
 using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
 
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format,
-                                  ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,

@@ -18,7 +18,8 @@ namespace {
 constexpr Uint16 DeviceBufferFrames = 1024;
 
 void PullMix(void* /*unused*/, Uint8* stream, int length) {
-  MixFrames(std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)));
+  MixFrames(
+      std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)));
 }
 
 class AudioOutput {

@@ -20,9 +20,7 @@ int DrawOpacity();
 // Back to black, as after StartLibrary.
 void ResetCanvas();
 
-constexpr int Channel(std::uint32_t pixel, int shift) {
-  return static_cast<int>((pixel >> shift) & 0xFFU);
-}
+constexpr int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFFU); }
 
 constexpr Color Rgb(int r, int g, int b) {
   return (static_cast<Color>(r) << 16) | (static_cast<Color>(g) << 8) | static_cast<Color>(b);

@@ -26,8 +26,8 @@ void UseVirtualClock(bool isVirtual) {
 int NowMs() {
   if (platform::clockIsVirtual) return static_cast<int>(platform::virtualMs & platform::MsMask);
   const timespec now = platform::SystemNow();
-  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
-                  static_cast<std::uint64_t>(now.tv_nsec / platform::NsPerMs);
+  const auto ms =
+      static_cast<std::uint64_t>(now.tv_sec) * 1000U + static_cast<std::uint64_t>(now.tv_nsec / platform::NsPerMs);
   return static_cast<int>(ms & platform::MsMask);
 }
 

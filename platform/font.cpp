@@ -67,8 +67,7 @@ OpenFont* Font() {
     static bool reported = false;
     if (!font && !reported) {
       reported = true;
-      std::fputs("murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn\n",
-                 stderr);
+      std::fputs("murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn\n", stderr);
     }
   }
   return font ? &*font : nullptr;

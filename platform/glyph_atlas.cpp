@@ -61,7 +61,11 @@ std::optional<std::pair<char32_t, Glyph>> ReadGlyph(Reader& reader) {
   if (*code >= MaxGlyphs || *width > MaxGlyphSide || *height > MaxGlyphSide) return std::nullopt;
   const auto coverage = reader.Take(std::size_t{*width} * *height);
   if (!coverage) return std::nullopt;
-  Glyph glyph{*left, *top, static_cast<int>(*width), static_cast<int>(*height), *advance,
+  Glyph glyph{*left,
+              *top,
+              static_cast<int>(*width),
+              static_cast<int>(*height),
+              *advance,
               std::vector<std::uint8_t>(coverage->begin(), coverage->end())};
   return std::pair{static_cast<char32_t>(*code), std::move(glyph)};
 }
@@ -74,9 +78,9 @@ std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas) {
   Put32(out, atlas.ascent);
   Put32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
   for (const auto& [code, glyph] : atlas.glyphs) {
-    for (const std::int64_t value : {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top},
-                                     std::int64_t{glyph.width}, std::int64_t{glyph.height},
-                                     std::int64_t{glyph.advance}}) {
+    for (const std::int64_t value :
+         {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
+          std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
       Put32(out, value);
     }
     out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());

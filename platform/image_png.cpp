@@ -104,8 +104,8 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     const std::uint8_t* p = rgba.data() + i * 4;
-    image.pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                      (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+    image.pixels[i] =
+        (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
   }
   return image;
 }

@@ -16,8 +16,7 @@ struct KeyName {
 };
 
 constexpr KeyName KeyNames[] = {
-    {"enter", 0x1C}, {"escape", 0x01}, {"up", 0xC8},  {"down", 0xD0},
-    {"left", 0xCB},  {"right", 0xCD},  {"f11", 0x57},
+    {"enter", 0x1C}, {"escape", 0x01}, {"up", 0xC8}, {"down", 0xD0}, {"left", 0xCB}, {"right", 0xCD}, {"f11", 0x57},
 };
 
 // Frames past about a year at 60 per second are surely a typing error.

@@ -81,8 +81,6 @@ Color PackColor(int r, int g, int b);
 int FillBox(int x1, int y1, int x2, int y2, Color color, int filled);
 int SetBlendMode(int mode, int param);
 int DrawImage(int x, int y, int handle, int transparent);
-int DrawImageRotated(int x, int y, double scale, double angle, int handle,
-                     int transparent, int mirror);
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror);
 int PrintText(int x, int y, const char* text, Color color, Color edgeColor);
-int PrintTextFormatted(int x, int y, Color color, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
+int PrintTextFormatted(int x, int y, Color color, const char* format, ...) __attribute__((format(printf, 4, 5)));

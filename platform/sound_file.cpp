@@ -83,8 +83,8 @@ bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out) {
     ending = read == 0;
     std::size_t produced = 0;
     // A null input tells the resampler to flush what it still holds.
-    if (soxr_process(resampler, ending ? nullptr : input.data(), read, nullptr, output.data(),
-                     ResampledChunkFrames, &produced) != nullptr) {
+    if (soxr_process(resampler, ending ? nullptr : input.data(), read, nullptr, output.data(), ResampledChunkFrames,
+                     &produced) != nullptr) {
       return false;
     }
     if (!out.Append({output.data(), produced * MixChannels})) return false;
@@ -113,7 +113,9 @@ std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uin
   if (probe.refusal != nullptr) return std::nullopt;
   const SoundShape& shape = probe.shape;
   const std::int64_t plausible =
-      shape.frames == UnknownFrames ? 0 : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
+      shape.frames == UnknownFrames
+          ? 0
+          : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
   MixerSamples out(plausible * MixRate / shape.rate);
   if (shape.rate == MixRate) {
     if (!Copy(reader, out)) return std::nullopt;

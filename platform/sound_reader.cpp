@@ -25,10 +25,8 @@ bool IsOurContainer(int format) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
     case SF_FORMAT_OGG:
-    case SF_FORMAT_FLAC:
-      return true;
-    default:
-      return false;
+    case SF_FORMAT_FLAC: return true;
+    default: return false;
   }
 }
 
@@ -62,8 +60,7 @@ SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
       [](void* data) -> sf_count_t { return static_cast<Memory*>(data)->offset; },
   };
   file_ = sf_open_virtual(&io, SFM_READ, &info_, &memory_);
-  if (file_ != nullptr && (!IsOurContainer(info_.format) || info_.channels < 1 ||
-                           info_.channels > MaxChannels)) {
+  if (file_ != nullptr && (!IsOurContainer(info_.format) || info_.channels < 1 || info_.channels > MaxChannels)) {
     sf_close(file_);
     file_ = nullptr;
   }

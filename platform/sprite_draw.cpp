@@ -78,8 +78,7 @@ std::uint32_t SampleBilinear(const Source& source, double u, double v) {
 
 // Centre (cx, cy) in continuous screen coordinates; every screen pixel centre
 // is turned back by the angle and divided by the scale.
-void DrawTransformed(const Source& source, double cx, double cy, double scale, double angle,
-                     bool mirror) {
+void DrawTransformed(const Source& source, double cx, double cy, double scale, double angle, bool mirror) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);
   const double halfW = source.width * scale / 2;
@@ -128,8 +127,7 @@ int DrawImage(int x, int y, int handle, int transparent) {
   return 0;
 }
 
-int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent,
-                     int mirror) {
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
   const platform::Sprite* sprite = platform::FindSprite(handle);
   if (sprite == nullptr) return -1;
   if (!std::isfinite(scale) || !std::isfinite(angle) || scale <= 0) return -1;
@@ -141,7 +139,6 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
     return 0;
   }
   platform::DrawTransformed(source, static_cast<double>(left) + sprite->width / 2.0,
-                            static_cast<double>(top) + sprite->height / 2.0, scale,
-                            angle, mirror != 0);
+                            static_cast<double>(top) + sprite->height / 2.0, scale, angle, mirror != 0);
   return 0;
 }

@@ -47,9 +47,8 @@ class SurfacePresenter final : public Presenter {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (target == nullptr) return;
     if (!source_ || source_->pixels != frame.data()) {
-      source_.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.data()), ScreenWidth,
-                                                       ScreenHeight, 32, ScreenWidth * 4,
-                                                       SDL_PIXELFORMAT_RGB888));
+      source_.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.data()), ScreenWidth, ScreenHeight, 32,
+                                                       ScreenWidth * 4, SDL_PIXELFORMAT_RGB888));
       if (!source_) return;
     }
     SDL_Rect area = LetterboxRect(target->w, target->h);
@@ -72,8 +71,8 @@ class VsyncPresenter final : public Presenter {
   static std::unique_ptr<Presenter> Create(SDL_Window* window) {
     RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) return nullptr;
-    TextureHandle texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                            SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
+    TextureHandle texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                            ScreenWidth, ScreenHeight));
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     SDL_RenderSetLogicalSize(renderer.get(), ScreenWidth, ScreenHeight);
@@ -131,8 +130,8 @@ void SetIcon(SDL_Window* window, const char* path) {
   if (!bytes) return;
   auto image = DecodePng(*bytes);
   if (!image) return;
-  const SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height,
-                                                              32, image->width * 4, SDL_PIXELFORMAT_ARGB8888));
+  const SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                                              image->width * 4, SDL_PIXELFORMAT_ARGB8888));
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
@@ -152,8 +151,8 @@ class Window {
       if (driver == invisible) throw std::runtime_error(InvisibleDriverError(driver));
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                   ScreenHeight, SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight,
+                                   SDL_WINDOW_RESIZABLE));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     if (!icon.empty()) SetIcon(window_.get(), icon.c_str());
     SetFullscreen(full);
@@ -163,9 +162,7 @@ class Window {
   void SetCaption(const char* title) { SDL_SetWindowTitle(window_.get(), title); }
 
   // Borderless on the window's display; back to the window's size it had.
-  void SetFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
+  void SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
   bool IsFullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
   bool closed() const { return closed_; }
   void Show(const Frame& frame) { presenter_->Show(frame); }
@@ -185,9 +182,7 @@ class Window {
  private:
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:
-        closed_ = true;
-        break;
+      case SDL_QUIT: closed_ = true; break;
       case SDL_KEYDOWN:
         if (IsFullscreenToggle(event.key)) {
           if (event.key.repeat == 0) SetFullscreen(!IsFullscreen());
@@ -195,14 +190,9 @@ class Window {
         }
         OnKeyEvent(event.key.keysym.scancode, true);
         break;
-      case SDL_KEYUP:
-        OnKeyEvent(event.key.keysym.scancode, false);
-        break;
-      case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window);
-        break;
-      default:
-        break;
+      case SDL_KEYUP: OnKeyEvent(event.key.keysym.scancode, false); break;
+      case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+      default: break;
     }
   }
 
@@ -212,20 +202,15 @@ class Window {
         active_ = false;
         ReleaseAllKeys();
         break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        active_ = true;
-        break;
-      case SDL_WINDOWEVENT_CLOSE:
-        closed_ = true;
-        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: active_ = true; break;
+      case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
       case SDL_WINDOWEVENT_EXPOSED:
         // While paused nothing else would repaint the window. Events are
         // handled at the frame gate, before ClearTarget, so the back buffer
         // still holds the frame last presented.
         Show(BackPixels());
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

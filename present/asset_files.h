@@ -16,6 +16,8 @@ struct AssetFile {
 
 constexpr std::string_view DataFolderPrefix = "data/";
 
+// One entry a line: the build reads the paths from here.
+// clang-format off
 // One constant per handle variable of present/asset_handles.h, named after it.
 constexpr AssetFile ThiefImageFile{"data/D.png", AssetKind::Image};
 constexpr AssetFile CaughtThiefImageFile{"data/D2.png", AssetKind::Image};
@@ -39,6 +41,7 @@ constexpr AssetFile CueSoundFiles[] = {  // countdown beep, GO beep, click
     {"data/pon.wav", AssetKind::Sound},
     {"data/pit.wav", AssetKind::Sound},
 };
+// clang-format on
 
 constexpr int ScreenImageCount = static_cast<int>(std::size(ScreenImageFiles));
 constexpr int CueSoundCount = static_cast<int>(std::size(CueSoundFiles));

@@ -14,7 +14,7 @@ extern int officerImage;
 extern int screenImages[ScreenImageCount];  // 3, 2, 1, GO, title
 extern int musicSound;
 extern int crashSounds[CrashSoundCount];
-extern int cueSounds[CueSoundCount];        // countdown beep, GO beep, click
+extern int cueSounds[CueSoundCount];  // countdown beep, GO beep, click
 
 constexpr int TitleImageIndex = 4;
 constexpr int ClickSoundIndex = 2;

@@ -63,11 +63,12 @@ void ReportFailedAssets(std::FILE* out, const char* program) {
   const int failed = FailedAssetCount();
   if (failed == 0) return;
   if (AnyGameFileExists()) {
-    std::fprintf(out, "%s: %d of the game's %d files did not load from %s; the game goes on without %s:\n",
-                 program, failed, AssetCount, FolderInUse().c_str(), failed == 1 ? "it" : "them");
+    std::fprintf(out, "%s: %d of the game's %d files did not load from %s; the game goes on without %s:\n", program,
+                 failed, AssetCount, FolderInUse().c_str(), failed == 1 ? "it" : "them");
   } else {
-    std::fprintf(out, "%s: no data folder with the game's files in %s; the game goes on without its %d pictures "
-                      "and sounds:\n",
+    std::fprintf(out,
+                 "%s: no data folder with the game's files in %s; the game goes on without its %d pictures "
+                 "and sounds:\n",
                  program, Listed(SearchedDataFolders()).c_str(), AssetCount);
   }
   for (const AssetEntry& entry : assetCatalogue) {

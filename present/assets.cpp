@@ -16,28 +16,20 @@ constexpr int TextSize = 40;
 int LoadEntry(const AssetFile& file) {
   const char* path = DataFilePath(file.path);
   return file.kind == AssetKind::Image ? LoadImageFile(path, ImageOrdinary)
-                                        : LoadSoundFile(path, SoundVoices, SoundUnused);
+                                       : LoadSoundFile(path, SoundVoices, SoundUnused);
 }
 
 }  // namespace
 
 const AssetEntry assetCatalogue[AssetCount] = {
-    {ThiefImageFile, &thiefImage},
-    {CaughtThiefImageFile, &caughtThiefImage},
-    {OfficerImageFile, &officerImage},
-    {ScreenImageFiles[0], &screenImages[0]},
-    {ScreenImageFiles[1], &screenImages[1]},
-    {ScreenImageFiles[2], &screenImages[2]},
-    {ScreenImageFiles[3], &screenImages[3]},
-    {ScreenImageFiles[4], &screenImages[4]},
-    {MusicSoundFile, &musicSound},
-    {CrashSoundFiles[0], &crashSounds[0]},
-    {CrashSoundFiles[1], &crashSounds[1]},
-    {CrashSoundFiles[2], &crashSounds[2]},
-    {CrashSoundFiles[3], &crashSounds[3]},
-    {CueSoundFiles[0], &cueSounds[0]},
-    {CueSoundFiles[1], &cueSounds[1]},
-    {CueSoundFiles[2], &cueSounds[2]},
+    {ThiefImageFile, &thiefImage},           {CaughtThiefImageFile, &caughtThiefImage},
+    {OfficerImageFile, &officerImage},       {ScreenImageFiles[0], &screenImages[0]},
+    {ScreenImageFiles[1], &screenImages[1]}, {ScreenImageFiles[2], &screenImages[2]},
+    {ScreenImageFiles[3], &screenImages[3]}, {ScreenImageFiles[4], &screenImages[4]},
+    {MusicSoundFile, &musicSound},           {CrashSoundFiles[0], &crashSounds[0]},
+    {CrashSoundFiles[1], &crashSounds[1]},   {CrashSoundFiles[2], &crashSounds[2]},
+    {CrashSoundFiles[3], &crashSounds[3]},   {CueSoundFiles[0], &cueSounds[0]},
+    {CueSoundFiles[1], &cueSounds[1]},       {CueSoundFiles[2], &cueSounds[2]},
 };
 
 void LoadAssets() {

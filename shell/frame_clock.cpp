@@ -15,8 +15,7 @@ constexpr std::uint32_t ClockMask = 0x7FFFFFFFU;
 // NowMs wraps at 2^31; taking the difference modulo 2^31 keeps a block that
 // spans the wrap on its deadlines instead of sleeping for weeks.
 std::int32_t MsSince(std::int32_t startMs) {
-  const std::uint32_t elapsed =
-      (static_cast<std::uint32_t>(NowMs()) - static_cast<std::uint32_t>(startMs)) & ClockMask;
+  const std::uint32_t elapsed = (static_cast<std::uint32_t>(NowMs()) - static_cast<std::uint32_t>(startMs)) & ClockMask;
   return static_cast<std::int32_t>(elapsed);
 }
 
@@ -33,8 +32,7 @@ void EndFrame() {
   }
   frameClock.frameInBlock = frameClock.frameInBlock + 1;
   PresentFrame();
-  const std::int32_t wait =
-      frameClock.frameInBlock * BlockMs / FramesPerBlock - MsSince(frameClock.blockStartMs);
+  const std::int32_t wait = frameClock.frameInBlock * BlockMs / FramesPerBlock - MsSince(frameClock.blockStartMs);
   if (wait > 0) {
     Sleep(wait);
   }

@@ -28,6 +28,4 @@ void UpdateKeys() {
   }
 }
 
-bool KeyFires(std::int32_t n) {
-  return n == 1 || (n >= RepeatDelay && n % RepeatPeriod == 0);
-}
+bool KeyFires(std::int32_t n) { return n == 1 || (n >= RepeatDelay && n % RepeatPeriod == 0); }

@@ -31,18 +31,13 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const Launch launch = ReadCommandLine(args);
   switch (launch.action) {
-    case LaunchAction::ShowHelp:
-      PrintHelp();
-      return 0;
-    case LaunchAction::ShowVersion:
-      PrintVersion();
-      return 0;
+    case LaunchAction::ShowHelp: PrintHelp(); return 0;
+    case LaunchAction::ShowVersion: PrintVersion(); return 0;
     case LaunchAction::Refuse:
       std::fprintf(stderr, "murvello: unknown option '%.*s' (murvello --help lists the options)\n",
                    static_cast<int>(launch.refused.size()), launch.refused.data());
       return ExitUsage;
-    case LaunchAction::Play:
-      break;
+    case LaunchAction::Play: break;
   }
   return Play(launch.fullscreen);
 }

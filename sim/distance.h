@@ -12,9 +12,7 @@ inline float SumOfSquares(const Motion& a, const Motion& b) {
   return SumOfSquares(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
 }
 
-inline float Root(float sumOfSquares) {
-  return static_cast<float>(std::sqrt(static_cast<double>(sumOfSquares)));
-}
+inline float Root(float sumOfSquares) { return static_cast<float>(std::sqrt(static_cast<double>(sumOfSquares))); }
 
 inline float Length(double dx, double dy) { return Root(SumOfSquares(dx, dy)); }
 

@@ -107,9 +107,8 @@ inline Lanes64 Uncertain(Doubles r) {
 // chain of dependent operations; every pair and every sum of pairs adds
 // terms of one sign, so no rounding is magnified by cancellation. Total below 2^-47.5 against a tolerance of 2^-40.
 constexpr double AtanCoefficients[] = {
-    0x1.ffffffffffff7p-1,  -0x1.5555555550697p-2, 0x1.999999922cffap-3,  -0x1.249246f68f23ap-3,
-    0x1.c71bcaa82dc55p-4,  -0x1.744ea12fe7672p-4, 0x1.3a4ed9d151705p-4,  -0x1.0a7c2d0b138a4p-4,
-    0x1.9ba0e633748d3p-5,  -0x1.9ec902eb787d1p-6,
+    0x1.ffffffffffff7p-1,  -0x1.5555555550697p-2, 0x1.999999922cffap-3,  -0x1.249246f68f23ap-3, 0x1.c71bcaa82dc55p-4,
+    -0x1.744ea12fe7672p-4, 0x1.3a4ed9d151705p-4,  -0x1.0a7c2d0b138a4p-4, 0x1.9ba0e633748d3p-5,  -0x1.9ec902eb787d1p-6,
 };
 constexpr double TanEighthPi = 0x1.a827999fcef32p-2;
 constexpr double QuarterPiDouble = 0x1.921fb54442d18p-1;
@@ -155,8 +154,8 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   r = steep ? HalfPiDouble - r : r;
   r = x < 0 ? PiDouble - r : r;
   r = y < 0 ? -r : r;
-  const Lanes64 inRange = (ax >= SmallestOperand) & (ax <= LargestOperand) & (ay >= SmallestOperand) &
-                          (ay <= LargestOperand);
+  const Lanes64 inRange =
+      (ax >= SmallestOperand) & (ax <= LargestOperand) & (ay >= SmallestOperand) & (ay <= LargestOperand);
   uncertain = ~inRange | Uncertain(r);
   return r;
 }
@@ -202,7 +201,7 @@ void BulkAtan2(const double* y, const double* x, float* out, int n) {
 // each pair of Estrin's form the first term outweighs the second by a
 // factor of at least 20, so evaluation adds only a few roundings.
 constexpr double SinCoefficients[] = {
-    -0x1.5555555555555p-3, 0x1.1111111111111p-7,  -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19,
+    -0x1.5555555555555p-3,  0x1.1111111111111p-7,  -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19,
     -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33, -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49,
 };
 constexpr double CosCoefficients[] = {

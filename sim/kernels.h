@@ -51,8 +51,8 @@ struct Kernels {
   // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,
   // leaving out those certainly behind an agent moving at (vx, vy): more
   // than PI/2 + 1e-4 away from its direction of motion.
-  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
-                     float reach, CandidateList& out);
+  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+                     CandidateList& out);
 };
 
 enum class CpuPath { Plain, Avx2, Avx512 };

@@ -87,8 +87,8 @@ inline Lanes64 LaneNumbers() {
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy,
-                    float reach, CandidateList& out) {
+void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+                    CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
   const double speedSquared = vxd * vxd + vyd * vyd;

@@ -19,9 +19,7 @@ bool lookedUp = false;
 // Characters the atlas lacks take the pen forward and draw nothing.
 Glyph blank;
 
-void Complain(const char* what) {
-  std::fprintf(stderr, "murvello: %s; texts are not drawn\n", what);
-}
+void Complain(const char* what) { std::fprintf(stderr, "murvello: %s; texts are not drawn\n", what); }
 
 GlyphAtlas* Atlas() {
   if (!lookedUp) {
@@ -53,8 +51,7 @@ FontMetrics CurrentFontMetrics() {
 void SetFontSize(int pixels) {
   fontSize = pixels;
   if (Atlas() == nullptr && atlas) {
-    std::fprintf(stderr, "murvello: the glyph atlas holds size %d, not %d; texts are not drawn\n", atlas->size,
-                 pixels);
+    std::fprintf(stderr, "murvello: the glyph atlas holds size %d, not %d; texts are not drawn\n", atlas->size, pixels);
   }
 }
 

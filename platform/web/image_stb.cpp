@@ -35,15 +35,15 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   int width = 0;
   int height = 0;
   int channels = 0;
-  std::unique_ptr<stbi_uc, StbFree> rgba(stbi_load_from_memory(
-      bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, Rgba));
+  std::unique_ptr<stbi_uc, StbFree> rgba(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, Rgba));
   if (!rgba || width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide) return std::nullopt;
   Image image{width, height, {}};
   image.pixels.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     const stbi_uc* p = rgba.get() + i * Rgba;
-    image.pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) |
-                      std::uint32_t{p[2]};
+    image.pixels[i] =
+        (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
   }
   return image;
 }

@@ -73,9 +73,7 @@ bool HasZeroGranule(const Bytes& ogg, std::size_t at) {
   return true;
 }
 
-void SetChecksum(Bytes& ogg, std::size_t at) {
-  assetgen::SetOggChecksum({ogg.data() + at, PageSize(ogg, at)});
-}
+void SetChecksum(Bytes& ogg, std::size_t at) { assetgen::SetOggChecksum({ogg.data() + at, PageSize(ogg, at)}); }
 
 }  // namespace
 

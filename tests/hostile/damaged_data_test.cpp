@@ -23,7 +23,7 @@ enum class Damage { NoFolder, Missing, Truncated };
 struct DamagedData {
   const char* name;
   Damage damage;
-  int entry;       // catalogue index of the damaged file
+  int entry;         // catalogue index of the damaged file
   bool loadsAnyway;  // a cut sound still holds audio up to the cut
 };
 
@@ -90,14 +90,13 @@ TEST_P(DamagedDataTest, LoadsTheRestAndRunsAChase) {
   EXPECT_EQ(CountFreeThieves(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, DamagedDataTest,
-    ::testing::Values(DamagedData{"NoDataFolder", Damage::NoFolder, -1, false},
-                      DamagedData{"TitleMissing", Damage::Missing, TitleEntry, false},
-                      DamagedData{"MusicMissing", Damage::Missing, MusicEntry, false},
-                      DamagedData{"ThiefImageTruncated", Damage::Truncated, ThiefEntry, false},
-                      DamagedData{"MusicTruncated", Damage::Truncated, MusicEntry, true},
-                      DamagedData{"BeepTruncated", Damage::Truncated, BeepEntry, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, DamagedDataTest,
+                         ::testing::Values(DamagedData{"NoDataFolder", Damage::NoFolder, -1, false},
+                                           DamagedData{"TitleMissing", Damage::Missing, TitleEntry, false},
+                                           DamagedData{"MusicMissing", Damage::Missing, MusicEntry, false},
+                                           DamagedData{"ThiefImageTruncated", Damage::Truncated, ThiefEntry, false},
+                                           DamagedData{"MusicTruncated", Damage::Truncated, MusicEntry, true},
+                                           DamagedData{"BeepTruncated", Damage::Truncated, BeepEntry, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -24,7 +24,8 @@ class DrawingTest : public HeadlessTest {
   // Distinct opaque colours, so any misplaced pixel shows.
   static std::vector<std::uint32_t> Pattern(int width, int height) {
     std::vector<std::uint32_t> pixels;
-    for (int i = 0; i < width * height; ++i) pixels.push_back(Opaque | static_cast<std::uint32_t>(0x102030 + i * 0x050301));
+    for (int i = 0; i < width * height; ++i)
+      pixels.push_back(Opaque | static_cast<std::uint32_t>(0x102030 + i * 0x050301));
     return pixels;
   }
 };
@@ -87,8 +88,8 @@ TEST_P(BlendParamTest, BlackOverGreyFollowsTheClampedParameter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Params, BlendParamTest,
-                         ::testing::Values(AlphaCase{128, 32}, AlphaCase{255, 0}, AlphaCase{300, 0},
-                                           AlphaCase{0, 64}, AlphaCase{-5, 64}, AlphaCase{64, 48}),
+                         ::testing::Values(AlphaCase{128, 32}, AlphaCase{255, 0}, AlphaCase{300, 0}, AlphaCase{0, 64},
+                                           AlphaCase{-5, 64}, AlphaCase{64, 48}),
                          [](const auto& test) {
                            const int param = test.param.param;
                            return (param < 0 ? "Minus" : "") + std::to_string(std::abs(param));
@@ -139,9 +140,9 @@ TEST_F(DrawingTest, MirroredUprightSpriteIsFlippedExactly) {
 
 TEST_F(DrawingTest, ColourKeyAndAlphaShowTheBackground) {
   std::vector<std::uint32_t> pixels(9, Opaque | Red);
-  pixels[4] = KeyMagenta;          // centre: the key colour
-  pixels[0] = 0x00123456;          // clear by alpha
-  pixels[8] = 0x80000000U | Red;   // half transparent
+  pixels[4] = KeyMagenta;         // centre: the key colour
+  pixels[0] = 0x00123456;         // clear by alpha
+  pixels[8] = 0x80000000U | Red;  // half transparent
   const int image = LoadPixels(3, 3, pixels);
   FillScreen(Grey);
   DrawImage(10, 10, image, 1);

@@ -15,8 +15,7 @@ void HeadlessTest::SetUp() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  directory_ = std::filesystem::temp_directory_path() /
-               ("murvello-platform-" + std::to_string(getpid()) + "-" + name);
+  directory_ = std::filesystem::temp_directory_path() / ("murvello-platform-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::create_directories(directory_);
   ASSERT_EQ(StartHeadless(), 0);
 }
@@ -35,15 +34,15 @@ std::string HeadlessTest::PathFor(const std::string& name) const { return (direc
 
 std::string HeadlessTest::WriteFile(const std::string& name, const Bytes& bytes) const {
   const std::string path = PathFor(name);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
-int HeadlessTest::LoadPixels(int width, int height, const std::vector<std::uint32_t>& pixels,
-                             PngKind kind) const {
+int HeadlessTest::LoadPixels(int width, int height, const std::vector<std::uint32_t>& pixels, PngKind kind) const {
   static int serial = 0;
-  return LoadImageFile(WriteFile("image" + std::to_string(++serial) + ".png", EncodePng(kind, width, height, pixels)).c_str(), 0);
+  return LoadImageFile(
+      WriteFile("image" + std::to_string(++serial) + ".png", EncodePng(kind, width, height, pixels)).c_str(), 0);
 }
 
 Color HeadlessTest::PresentedPixel(int x, int y) {
@@ -66,9 +65,7 @@ Bytes EncodePng(PngKind kind, int width, int height, const std::vector<std::uint
   const void* source = buffer.data();
   std::vector<std::uint8_t> colormap;
   switch (kind) {
-    case PngKind::Rgba:
-      image.format = PNG_FORMAT_RGBA;
-      break;
+    case PngKind::Rgba: image.format = PNG_FORMAT_RGBA; break;
     case PngKind::Rgb:
       image.format = PNG_FORMAT_RGB;
       buffer.clear();
@@ -93,7 +90,9 @@ Bytes EncodePng(PngKind kind, int width, int height, const std::vector<std::uint
       for (std::size_t i = 0; i < rgba.size(); i += 4) {
         std::size_t entry = 0;
         while (entry < colormap.size() / 4 && std::memcmp(&colormap[entry * 4], &rgba[i], 4) != 0) ++entry;
-        if (entry == colormap.size() / 4) colormap.insert(colormap.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i), rgba.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+        if (entry == colormap.size() / 4)
+          colormap.insert(colormap.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                          rgba.begin() + static_cast<std::ptrdiff_t>(i) + 4);
         buffer.push_back(static_cast<std::uint8_t>(entry));
       }
       image.colormap_entries = static_cast<png_uint_32>(colormap.size() / 4);
@@ -112,7 +111,9 @@ Bytes EncodePng(PngKind kind, int width, int height, const std::vector<std::uint
 
 namespace {
 
-void Put16(Bytes& out, unsigned value) { out.insert(out.end(), {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)}); }
+void Put16(Bytes& out, unsigned value) {
+  out.insert(out.end(), {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
+}
 void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value & 0xFFFFU);
   Put16(out, value >> 16);
@@ -169,4 +170,6 @@ Bytes EncodeTone(int format, int channels, int rate, int frames) {
   return assetgen::EncodeSound(samples, {format, channels, rate});
 }
 
-Bytes EncodeVorbis(int channels, int rate, int frames) { return EncodeTone(assetgen::OggVorbis, channels, rate, frames); }
+Bytes EncodeVorbis(int channels, int rate, int frames) {
+  return EncodeTone(assetgen::OggVorbis, channels, rate, frames);
+}

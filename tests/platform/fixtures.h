@@ -30,8 +30,7 @@ class HeadlessTest : public ::testing::Test {
   std::string PathFor(const std::string& name) const;
   std::string WriteFile(const std::string& name, const Bytes& bytes) const;
   // Loads the pixels as an image through a PNG file.
-  int LoadPixels(int width, int height, const std::vector<std::uint32_t>& pixels,
-                 PngKind kind = PngKind::Rgba) const;
+  int LoadPixels(int width, int height, const std::vector<std::uint32_t>& pixels, PngKind kind = PngKind::Rgba) const;
 
   // The pixel at (x, y) after presenting the back buffer.
   static Color PresentedPixel(int x, int y);

@@ -60,13 +60,13 @@ TEST_P(DamagedAtlasTest, IsRefused) {
 
 // Layout: magic 0..3, size 4..7, ascent 8..11, count 12..15, then the glyphs
 // in code order (space first): code, left, top, width, height, advance.
-INSTANTIATE_TEST_SUITE_P(
-    Atlases, DamagedAtlasTest,
-    ::testing::Values(Damage{"Empty", 0, -1}, Damage{"WrongMagic", 3, '2'}, Damage{"CutInHeader", 10, -1},
-                      Damage{"ZeroSize", 4, 0}, Damage{"CountTooHigh", 12, 4},
-                      Damage{"HugeWidth", 16 + 12 + 3, 0x7F}, Damage{"CutInCoverage", 16 + 24 + 24 + 3, -1},
-                      Damage{"CodeBeyondUnicode", 16 + 2, 0x20}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Atlases, DamagedAtlasTest,
+                         ::testing::Values(Damage{"Empty", 0, -1}, Damage{"WrongMagic", 3, '2'},
+                                           Damage{"CutInHeader", 10, -1}, Damage{"ZeroSize", 4, 0},
+                                           Damage{"CountTooHigh", 12, 4}, Damage{"HugeWidth", 16 + 12 + 3, 0x7F},
+                                           Damage{"CutInCoverage", 16 + 24 + 24 + 3, -1},
+                                           Damage{"CodeBeyondUnicode", 16 + 2, 0x20}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GlyphAtlasTest, TrailingBytesAreRefused) {
   auto bytes = EncodeGlyphAtlas(SmallAtlas());

@@ -8,8 +8,7 @@ namespace {
 using platform::DecodePng;
 
 // Black, white and clear survive every storage kind unchanged.
-const std::vector<std::uint32_t> Pixels{0xFF000000U, 0xFFFFFFFFU, 0x00000000U, 0xFFFFFFFFU,
-                                        0xFF000000U, 0x00000000U};
+const std::vector<std::uint32_t> Pixels{0xFF000000U, 0xFFFFFFFFU, 0x00000000U, 0xFFFFFFFFU, 0xFF000000U, 0x00000000U};
 
 struct KindCase {
   PngKind kind;
@@ -36,8 +35,7 @@ TEST_P(PngKindTest, DecodesToRgba) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PngKindTest,
-                         ::testing::Values(KindCase{PngKind::Rgba, true, "Rgba"},
-                                           KindCase{PngKind::Rgb, false, "Rgb"},
+                         ::testing::Values(KindCase{PngKind::Rgba, true, "Rgba"}, KindCase{PngKind::Rgb, false, "Rgb"},
                                            KindCase{PngKind::Palette, true, "Palette"},
                                            KindCase{PngKind::Gray, false, "Gray"},
                                            KindCase{PngKind::Rgba16, true, "Rgba16"}),

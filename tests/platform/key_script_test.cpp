@@ -36,16 +36,21 @@ TEST_P(GoodScriptTest, GivesTheEventsInFrameOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, GoodScriptTest,
     ::testing::Values(
-        GoodScript{"Empty", "", {}},
-        GoodScript{"CommentsAndBlankLines", "# title\n\n   \n# end\n", {}},
+        GoodScript{"Empty", "", {}}, GoodScript{"CommentsAndBlankLines", "# title\n\n   \n# end\n", {}},
         GoodScript{"EveryKey",
                    "1 enter down\n2 escape down\n3 up down\n4 down down\n5 left down\n6 right down\n7 f11 up\n",
-                   {{1, 0x1C, true}, {2, 0x01, true}, {3, 0xC8, true}, {4, 0xD0, true},
-                    {5, 0xCB, true}, {6, 0xCD, true}, {7, 0x57, false}}},
-        GoodScript{"TabsCarriageReturnsNoFinalNewline", "0\tenter  down\r\n 9 enter up",
-                   {{0, 0x1C, true}, {9, 0x1C, false}}},
+                   {{1, 0x1C, true},
+                    {2, 0x01, true},
+                    {3, 0xC8, true},
+                    {4, 0xD0, true},
+                    {5, 0xCB, true},
+                    {6, 0xCD, true},
+                    {7, 0x57, false}}},
+        GoodScript{
+            "TabsCarriageReturnsNoFinalNewline", "0\tenter  down\r\n 9 enter up", {{0, 0x1C, true}, {9, 0x1C, false}}},
         // Sorted by frame; events of one frame keep the order of the text.
-        GoodScript{"OutOfOrder", "20 up up\n5 enter down\n20 down down\n5 enter up\n",
+        GoodScript{"OutOfOrder",
+                   "20 up up\n5 enter down\n20 down down\n5 enter up\n",
                    {{5, 0x1C, true}, {5, 0x1C, false}, {20, 0xC8, false}, {20, 0xD0, true}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -65,15 +70,15 @@ TEST_P(BadScriptTest, NamesTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptTest,
-    ::testing::Values(
-        BadScript{"UnknownKey", "1 enter down\n2 space down\n", "line 2: unknown key \"space\""},
-        BadScript{"KeyNamesAreLowerCase", "1 Enter down", "line 1: unknown key \"Enter\""},
-        BadScript{"NegativeFrame", "-1 enter down", "line 1: frame \"-1\" is not a number from 0"},
-        BadScript{"FrameWithUnit", "10ms enter down", "line 1: frame \"10ms\" is not a number from 0"},
-        BadScript{"HugeFrame", "99999999999 enter down", "line 1: frame \"99999999999\" is not a number from 0"},
-        BadScript{"NoAction", "\n\n3 enter", "line 3: expected FRAME KEY down|up"},
-        BadScript{"ExtraWord", "3 enter down now", "line 1: expected FRAME KEY down|up"},
-        BadScript{"BadAction", "3 enter pressed", "line 1: expected down or up, not \"pressed\""}),
+    ::testing::Values(BadScript{"UnknownKey", "1 enter down\n2 space down\n", "line 2: unknown key \"space\""},
+                      BadScript{"KeyNamesAreLowerCase", "1 Enter down", "line 1: unknown key \"Enter\""},
+                      BadScript{"NegativeFrame", "-1 enter down", "line 1: frame \"-1\" is not a number from 0"},
+                      BadScript{"FrameWithUnit", "10ms enter down", "line 1: frame \"10ms\" is not a number from 0"},
+                      BadScript{"HugeFrame", "99999999999 enter down",
+                                "line 1: frame \"99999999999\" is not a number from 0"},
+                      BadScript{"NoAction", "\n\n3 enter", "line 3: expected FRAME KEY down|up"},
+                      BadScript{"ExtraWord", "3 enter down now", "line 1: expected FRAME KEY down|up"},
+                      BadScript{"BadAction", "3 enter pressed", "line 1: expected down or up, not \"pressed\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class KeyScriptReplayTest : public HeadlessTest {};

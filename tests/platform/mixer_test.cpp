@@ -65,7 +65,8 @@ TEST_F(MixerTest, LimiterKeepsManySoundsUnderFullScaleAndTheMusicAloneUntouched)
   for (int i = 0; i < 10; ++i) platform::PlayClip(crash, false);
   std::vector<std::int16_t> device(2 * 10000);
   MixFrames(device);
-  const auto loudest = std::max_element(device.begin(), device.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+  const auto loudest =
+      std::max_element(device.begin(), device.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
   EXPECT_LE(std::abs(*loudest), static_cast<int>(platform::LimiterCeiling * 32767) + 1);
   EXPECT_GT(std::abs(*loudest), 25000);  // limited, not silenced
 }

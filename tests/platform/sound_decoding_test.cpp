@@ -114,16 +114,16 @@ class SoundFormatsTest : public HeadlessTest {
 TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
   if (!Run("sox --version >/dev/null")) GTEST_SKIP() << "sox is not installed";
   const std::string source = PathFor("source.wav");
-  ASSERT_TRUE(Run("sox -n -r 44100 -c 1 -b 16 '" + source + "' synth " + std::to_string(SourceSeconds) +
-                  " sine 440 vol 0.5"));
+  ASSERT_TRUE(
+      Run("sox -n -r 44100 -c 1 -b 16 '" + source + "' synth " + std::to_string(SourceSeconds) + " sine 440 vol 0.5"));
   for (const int rate : Rates) {
     for (const int channels : {1, 2}) {
       for (const Encoding& encoding : Encodings) {
         const std::string file = PathFor(std::string("tone") + encoding.extension);
         const std::string what = std::string(encoding.name) + ", " + std::to_string(rate) + " Hz, " +
                                  std::to_string(channels) + " channel(s)";
-        ASSERT_TRUE(Run("sox '" + source + "' " + encoding.soxOptions + " -r " +
-                        std::to_string(rate) + " -c " + std::to_string(channels) + " '" + file + "'"))
+        ASSERT_TRUE(Run("sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) + " -c " +
+                        std::to_string(channels) + " '" + file + "'"))
             << what;
         ExpectDecoded(what, Read(file), SoxFrames(file), rate, encoding.rmsToleranceDb);
       }

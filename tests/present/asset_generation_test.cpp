@@ -42,7 +42,8 @@ class Generation : public ::testing::Test {
 
 TEST_F(Generation, MakesEveryCatalogueFile) {
   const fs::path out = Generate("run");
-  for (const AssetEntry& entry : assetCatalogue) EXPECT_TRUE(fs::is_regular_file(out / entry.file.path)) << entry.file.path;
+  for (const AssetEntry& entry : assetCatalogue)
+    EXPECT_TRUE(fs::is_regular_file(out / entry.file.path)) << entry.file.path;
 }
 
 TEST_F(Generation, IsByteIdenticalOnEveryRun) {

@@ -36,10 +36,10 @@ struct ImageSize {
 // Sprites small enough for 50 + 50 agents on the field, countdown figures
 // that fill much of the screen, a title that covers it exactly.
 const ImageSize ImageSizes[] = {
-    {&thiefImage, 20, 32, 20, 32},       {&caughtThiefImage, 20, 32, 16, 32}, {&officerImage, 20, 32, 20, 32},
-    {&screenImages[0], 100, 400, 200, 300}, {&screenImages[1], 100, 400, 200, 300},
-    {&screenImages[2], 60, 400, 200, 300},  {&screenImages[3], 200, 480, 200, 300},
-    {&screenImages[4], 640, 640, 480, 480},
+    {&thiefImage, 20, 32, 20, 32},          {&caughtThiefImage, 20, 32, 16, 32},
+    {&officerImage, 20, 32, 20, 32},        {&screenImages[0], 100, 400, 200, 300},
+    {&screenImages[1], 100, 400, 200, 300}, {&screenImages[2], 60, 400, 200, 300},
+    {&screenImages[3], 200, 480, 200, 300}, {&screenImages[4], 640, 640, 480, 480},
 };
 
 enum class Format { Vorbis, Wave };

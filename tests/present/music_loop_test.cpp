@@ -34,7 +34,8 @@ Channels Decode(const char* path, long& reportedFrames) {
   std::vector<float> chunk(4096 * std::size_t(info.channels));
   for (sf_count_t got; (got = sf_readf_float(file, chunk.data(), 4096)) > 0;)
     for (sf_count_t f = 0; f < got; ++f)
-      for (std::size_t c = 0; c < out.samples.size(); ++c) out.samples[c].push_back(chunk[std::size_t(f) * out.samples.size() + c]);
+      for (std::size_t c = 0; c < out.samples.size(); ++c)
+        out.samples[c].push_back(chunk[std::size_t(f) * out.samples.size() + c]);
   sf_close(file);
   return out;
 }

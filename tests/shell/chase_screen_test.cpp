@@ -145,10 +145,10 @@ TEST_F(ChaseScreenTest, ResultFadesInThenToBlack) {
   ShowResult(1000, 0);
   const struct {
     int shown;
-    int textLow, textHigh;    // brightest pixel of "全滅"
+    int textLow, textHigh;      // brightest pixel of "全滅"
     int cornerLow, cornerHigh;  // a field pixel
   } cases[] = {{0, 64, 64, 64, 64},     {64, 140, 180, 64, 64}, {128, 255, 255, 64, 64}, {150, 255, 255, 64, 64},
-               {214, 120, 135, 28, 36}, {277, 0, 4, 0, 4},     {278, 0, 0, 0, 0}};
+               {214, 120, 135, 28, 36}, {277, 0, 4, 0, 4},      {278, 0, 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.shown << " frames after the last capture");
     RunUntil(1000 + c.shown);

@@ -73,9 +73,8 @@ TEST(KeyFires, FiresOnFirstCountThenRepeatsFromThirtyEverySix) {
   const struct {
     std::int32_t n;
     bool fires;
-  } cases[] = {{-5, false}, {0, false}, {1, true}, {2, false}, {6, false}, {29, false},
-               {30, true},  {31, false}, {35, false}, {36, true}, {42, true}, {600, true},
-               {601, false}};
+  } cases[] = {{-5, false}, {0, false},  {1, true},  {2, false}, {6, false},  {29, false}, {30, true},
+               {31, false}, {35, false}, {36, true}, {42, true}, {600, true}, {601, false}};
   for (const auto& c : cases) EXPECT_EQ(KeyFires(c.n), c.fires) << c.n;
 }
 

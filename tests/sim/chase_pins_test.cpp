@@ -1,6 +1,6 @@
 // Three whole chases pinned to the numbers they gave when the rules were
-// checked (the hashes agree with the lab's trace of the same chases): a change of compiler, flags, library or code path that moves a
-// single rounding anywhere in the simulation changes at least one of them.
+// checked (the hashes agree with the lab's trace of the same chases): a change of compiler, flags, library or code path
+// that moves a single rounding anywhere in the simulation changes at least one of them.
 #include <cstdint>
 #include <cstring>
 

@@ -42,8 +42,8 @@ TEST_F(EscapeTest, ThreatReachesAreInclusiveAndLongerForThePursuer) {
     bool threat;
   };
   const Case cases[] = {
-      {200, -1, true}, {200.5, -1, false}, {200, 5, true},  {300, 0, true},
-      {300, -1, false}, {400, 0, true},    {401, 0, false},
+      {200, -1, true},  {200.5, -1, false}, {200, 5, true},  {300, 0, true},
+      {300, -1, false}, {400, 0, true},     {401, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.distance << " px, target " << c.target);

@@ -50,8 +50,8 @@ void AddNearMidpoints(Atan2Inputs& inputs, std::mt19937_64& random, std::size_t 
 }
 
 void AddFixedAtan2(Atan2Inputs& inputs) {
-  const double specials[] = {0.0, -0.0, 1.0, -1.0, 3.0, -3.0, 1e-310, -1e-310, 0x1p-300, 0x1p300, 0x1p-301, 0x1p301,
-                             1e300, -1e300, Infinity, -Infinity, NaN, 620.0, -460.0};
+  const double specials[] = {0.0,      -0.0,    1.0,   -1.0,   3.0,      -3.0,      1e-310, -1e-310, 0x1p-300, 0x1p300,
+                             0x1p-301, 0x1p301, 1e300, -1e300, Infinity, -Infinity, NaN,    620.0,   -460.0};
   for (const double y : specials) {
     for (const double x : specials) Add(inputs, y, x);
   }
@@ -114,8 +114,16 @@ Atan2Inputs MakeAtan2Inputs(std::uint64_t seed, std::size_t randomCount) {
 
 std::vector<float> MakeHeadings(std::uint64_t seed, std::size_t randomCount) {
   std::mt19937_64 random(seed);
-  std::vector<float> headings = {0.0f, -0.0f, 1e-38f, -1e-45f, 65536.0f, 65537.0f, -70000.0f, 1e30f,
-                                 std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  std::vector<float> headings = {0.0f,
+                                 -0.0f,
+                                 1e-38f,
+                                 -1e-45f,
+                                 65536.0f,
+                                 65537.0f,
+                                 -70000.0f,
+                                 1e30f,
+                                 std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
   AddNearQuarterTurns(headings);
   AddHardHeadings(headings, random, randomCount / 1000 + 1);
   std::uniform_real_distribution<float> game(-20.0f, 20.0f);

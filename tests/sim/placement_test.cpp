@@ -21,10 +21,10 @@ TEST_F(PlacementTest, DrawsFourNumbersPerAgentThievesFirstWithTheirRanges) {
 TEST_F(PlacementTest, MapsDrawsToPositionsSpeedsAndHeadings) {
   thiefCount = 2;
   officerCount = 2;
-  fake::ScriptDraws({0, 0, 0, 0,                // thief 0: lowest of every range
-                     620, 460, 700, 628318,     // thief 1: highest
-                     0, 0, 1, 1,                // officer 0
-                     100, 100, 350, 314159});   // officer 1
+  fake::ScriptDraws({0, 0, 0, 0,               // thief 0: lowest of every range
+                     620, 460, 700, 628318,    // thief 1: highest
+                     0, 0, 1, 1,               // officer 0
+                     100, 100, 350, 314159});  // officer 1
 
   PlaceAgents();
 

@@ -36,8 +36,7 @@ TEST_F(PursuitTest, ChoosesTheNearestFreeThiefInFrontWithinReach) {
       {"straight up likewise", NAN, -1, {{0, -100, false}}, -1},
       {"just inside the view", NAN, -1, {Polar(100, 1.5707)}, 0},
       {"just inside on the other side", NAN, -1, {Polar(100, -1.5707)}, 0},
-      {"moving at 3.0: -3.0 lies across the seam, 2.0 does not", 3.0, -1,
-       {Polar(50, -3.0), Polar(100, 2.0)}, 1},
+      {"moving at 3.0: -3.0 lies across the seam, 2.0 does not", 3.0, -1, {Polar(50, -3.0), Polar(100, 2.0)}, 1},
       {"moving at 3.0: only a thief across the seam", 3.0, -1, {Polar(50, -3.0)}, -1},
       {"nearer behind loses to farther in front", 0.0, -1, {{-50, 0, false}, {200, 0, false}}, 1},
       {"no candidate: keeps a target out of reach behind", 0.0, 0, {{-300, 0, false}}, 0},
@@ -88,10 +87,10 @@ TEST_F(PursuitTest, UrgentWithATargetRelaxedWithout) {
 }
 
 TEST_F(PursuitTest, WallTurnsAreDrawnInOfficerOrderAndTheTargetOverridesThem) {
-  Officer(0, 600, 240);                        // right wall, no target: turned
-  Officer(1, 50, 240).motion.heading = 2.0f;   // left wall, with a target
+  Officer(0, 600, 240);                       // right wall, no target: turned
+  Officer(1, 50, 240).motion.heading = 2.0f;  // left wall, with a target
   officers[1].target = 0;
-  Thief(0, 50, 140);                           // straight up from officer 1
+  Thief(0, 50, 140);  // straight up from officer 1
   fake::ScriptDraws({0, 40});
 
   StepOfficers();

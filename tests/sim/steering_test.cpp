@@ -6,7 +6,11 @@
 namespace {
 
 Motion Moving(double vx, double vy, double heading, double topSpeed) {
-  return Motion{100, 100, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(heading),
+  return Motion{100,
+                100,
+                static_cast<float>(vx),
+                static_cast<float>(vy),
+                static_cast<float>(heading),
                 static_cast<float>(topSpeed)};
 }
 
@@ -34,8 +38,7 @@ TEST(Steer, DampsOnlyAComponentRunningAgainstThePush) {
        static_cast<float>(static_cast<float>(-2.0 * 0.97) + 0.01), 0.0f},
       {"with the push: not damped", 2.0, 0, 0.0, static_cast<float>(2.0 + 0.01), 0.0f},
       {"no push across (sin 0 = 0): not damped", 0, -1.0, 0.0, 0.01f, -1.0f},
-      {"both components against", -1.0, -1.0, 1.0,
-       static_cast<float>(static_cast<float>(-1.0 * 0.97) + pushX),
+      {"both components against", -1.0, -1.0, 1.0, static_cast<float>(static_cast<float>(-1.0 * 0.97) + pushX),
        static_cast<float>(static_cast<float>(-1.0 * 0.97) + pushY)},
   };
   for (const Case& c : cases) {

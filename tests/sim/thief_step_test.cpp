@@ -15,8 +15,7 @@ TEST_F(ThiefStepTest, DangerReachesAreInclusiveAndLongerForThePursuer) {
     bool danger;
   };
   const Case cases[] = {
-      {100, -1, true}, {101, -1, false}, {101, 0, true},  {150, 3, false},
-      {200, 0, true},  {201, 0, false},
+      {100, -1, true}, {101, -1, false}, {101, 0, true}, {150, 3, false}, {200, 0, true}, {201, 0, false},
   };
   Thief(0, 320, 240);
   for (const Case& c : cases) {
@@ -49,8 +48,7 @@ TEST_F(ThiefStepTest, SteersUrgentlyOnlyInDanger) {
     Officer(0, 320 + c.officerDistance, 240);
     StepThieves();
     const float pushed = static_cast<float>(-1.9f - 3.0 / 300);  // heading left: no damping
-    EXPECT_EQ(std::fabs(thieves[0].motion.vx) < std::fabs(pushed), c.limited)
-        << "officer at " << c.officerDistance;
+    EXPECT_EQ(std::fabs(thieves[0].motion.vx) < std::fabs(pushed), c.limited) << "officer at " << c.officerDistance;
   }
 }
 

@@ -65,7 +65,8 @@ TEST(LabChase, SaysPlainlyWhenTheChaseDidNotEnd) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(std::regex_match(lines.back(), std::regex(R"(not ended within 300 frames: \d+ of 20 thieves still free)")))
+  EXPECT_TRUE(
+      std::regex_match(lines.back(), std::regex(R"(not ended within 300 frames: \d+ of 20 thieves still free)")))
       << lines.back();
 }
 

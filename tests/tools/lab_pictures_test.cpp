@@ -103,8 +103,8 @@ TEST(LabSweep, DrawsThePictureAndOneCsvLinePerCombination) {
                                    std::to_string(thieves), "--max-frames", "3000", "--csv"});
       int ended = 0;
       for (const std::string& row : Lines(stats.out)) ended += row.find(",-1,") == std::string::npos ? 1 : 0;
-      const std::string cell = std::to_string(officers) + "," + std::to_string(thieves) + ",3," +
-                               std::to_string(ended - 1) + ",";
+      const std::string cell =
+          std::to_string(officers) + "," + std::to_string(thieves) + ",3," + std::to_string(ended - 1) + ",";
       EXPECT_EQ(lines[line++].rfind(cell, 0), 0u) << cell;
     }
   }
@@ -146,8 +146,7 @@ TEST(LabPictures, RefuseAnIncompleteDataFolder) {
     SCOPED_TRACE(args[0]);
     const LabRun run = RunLabAt((dir / "murvello-lab").string(), args);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("15 of the game's 16 files did not load from " + (dir / "data").string()),
-              std::string::npos)
+    EXPECT_NE(run.err.find("15 of the game's 16 files did not load from " + (dir / "data").string()), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("murvello-lab:   data/K.png: missing"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("data/D.png:"), std::string::npos) << run.err;

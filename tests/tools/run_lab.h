@@ -13,7 +13,6 @@ struct LabRun {
 // Standard output goes to stdoutPath when given (out is then empty).
 LabRun RunLab(const std::vector<std::string>& args, const std::string& stdoutPath = "");
 // The same for a copy of the lab tool elsewhere.
-LabRun RunLabAt(const std::string& program, const std::vector<std::string>& args,
-                const std::string& stdoutPath = "");
+LabRun RunLabAt(const std::string& program, const std::vector<std::string>& args, const std::string& stdoutPath = "");
 
 std::vector<std::string> Lines(const std::string& text);

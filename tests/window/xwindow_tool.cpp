@@ -136,8 +136,8 @@ int Count(Display* d, Window w, char** region, const char* hex) {
   const int x2 = std::min(std::atoi(region[2]), picture.width);
   const int y2 = std::min(std::atoi(region[3]), picture.height);
   const unsigned long color = std::strtoul(hex, nullptr, 16);
-  const unsigned char rgb[3] = {static_cast<unsigned char>(color >> 16),
-                                static_cast<unsigned char>(color >> 8), static_cast<unsigned char>(color)};
+  const unsigned char rgb[3] = {static_cast<unsigned char>(color >> 16), static_cast<unsigned char>(color >> 8),
+                                static_cast<unsigned char>(color)};
   int count = 0;
   for (int y = std::max(y1, 0); y < y2; ++y) {
     for (int x = std::max(x1, 0); x < x2; ++x) {
@@ -152,7 +152,10 @@ int Count(Display* d, Window w, char** region, const char* hex) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s find NAME | size WID | close WID | shot WID FILE.png | match WID FILE.png | count WID X1 Y1 X2 Y2 RRGGBB\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s find NAME | size WID | close WID | shot WID FILE.png | match WID FILE.png | count WID X1 "
+                 "Y1 X2 Y2 RRGGBB\n",
+                 argv[0]);
     return 2;
   }
   DisplayPtr display(XOpenDisplay(nullptr));

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "present/asset_files.h"
-#include "tools/assetgen/synth.h"
 #include "tools/assetgen/sound_writer.h"
+#include "tools/assetgen/synth.h"
 
 namespace assetgen {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "present/asset_files.h"
-#include "tools/assetgen/synth.h"
 #include "tools/assetgen/sound_writer.h"
+#include "tools/assetgen/synth.h"
 
 namespace assetgen {
 namespace {
@@ -165,7 +165,8 @@ std::vector<float> RenderLoop(const Score& score) {
 
 void WriteMusic(const std::filesystem::path& sourceDir, const std::filesystem::path& dataDir) {
   const Score score = LoadScore(sourceDir / "music" / "theme.txt");
-  WriteSound(dataDir / FileName(MusicSoundFile), RenderLoop(score), {OggVorbis, MusicChannels, SampleRate, MusicSerial});
+  WriteSound(dataDir / FileName(MusicSoundFile), RenderLoop(score),
+             {OggVorbis, MusicChannels, SampleRate, MusicSerial});
 }
 
 }  // namespace assetgen

@@ -25,8 +25,8 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 }
 
 std::array<std::uint8_t, 4> BigEndian(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-          static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+  return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+          static_cast<std::uint8_t>(v)};
 }
 
 std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
@@ -98,7 +98,8 @@ void ApngWriter::Finish() {
   Chunk("IEND", {});
   if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw std::runtime_error("cannot finish the animation");
   Chunk("acTL", AnimationControl(frames_));
-  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) throw std::runtime_error("writing the animation failed");
+  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()))
+    throw std::runtime_error("writing the animation failed");
 }
 
 void ApngWriter::Chunk(const char type[4], std::span<const std::uint8_t> data) {

@@ -23,8 +23,7 @@ void PrintHelp(std::FILE* out) {
       "  --seed S       the generator's seed, 0..4294967295\n",
       out);
   PrintAgentCountHelp(out);
-  std::fprintf(out, "  --max-frames F frames to run at most, 1..2147483647 (default %d, one hour)\n",
-               DefaultMaxFrames);
+  std::fprintf(out, "  --max-frames F frames to run at most, 1..2147483647 (default %d, one hour)\n", DefaultMaxFrames);
 }
 
 int Run(std::span<const std::string_view> args) {

@@ -3,15 +3,8 @@
 namespace {
 
 const Command* const commands[] = {
-    &TraceCommand,
-    &ChaseCommand,
-    &StatsCommand,
-    &RenderCommand,
-    &ShotCommand,
-    &PlayCommand,
-    &SweepCommand,
-    &DecodeCommand,
-    &DataCommand,
+    &TraceCommand, &ChaseCommand, &StatsCommand,  &RenderCommand, &ShotCommand,
+    &PlayCommand,  &SweepCommand, &DecodeCommand, &DataCommand,
 };
 
 }  // namespace

@@ -127,8 +127,8 @@ void SaveHeatMaps(const SweepPicture& p, const char* path) {
   for (const SweepCell& c : p.cells) {
     const int row = c.officers - p.firstOfficers;
     const int column = c.thieves - p.firstThieves;
-    const Color time = c.medianSeconds < 0 ? NeverColor
-                                            : RampColor(std::log10(std::max(c.medianSeconds, 1.0)) / logLongest);
+    const Color time =
+        c.medianSeconds < 0 ? NeverColor : RampColor(std::log10(std::max(c.medianSeconds, 1.0)) / logLongest);
     DrawCell(g, LeftMapX, row, column, time);
     const double never = c.chases == 0 ? 0 : 1.0 - static_cast<double>(c.ended) / c.chases;
     DrawCell(g, RightMapX, row, column, RampColor(never));

@@ -48,6 +48,4 @@ ChaseOutcome RunChase(int maxFrames, const CaptureListener& onCapture) {
   return outcome;
 }
 
-double ChaseSeconds(int caughtFrame) {
-  return (caughtFrame - CountdownEndFrame) / FramesPerSecond;
-}
+double ChaseSeconds(int caughtFrame) { return (caughtFrame - CountdownEndFrame) / FramesPerSecond; }

@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
   try {
     return RunCommand(args);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "murvello-lab: %s\n(murvello-lab --help explains the commands and options)\n",
-                 error.what());
+    std::fprintf(stderr, "murvello-lab: %s\n(murvello-lab --help explains the commands and options)\n", error.what());
     return ExitUsage;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "murvello-lab: %s\n", error.what());

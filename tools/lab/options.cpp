@@ -15,9 +15,8 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 // Decimal digits only; a value beyond 64 bits saturates, so it fails every
 // range check after.
 std::uint64_t ParseWhole(std::string_view name, std::string_view text) {
-  const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digitsOnly =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digitsOnly) {
     throw UsageError(std::string(name) + ": " + Quoted(text) + " is not a non-negative whole number");
   }
@@ -93,8 +92,8 @@ SeedRange Options::Seeds(std::string_view name) const {
 }
 
 int Options::Int(std::string_view name, int min, int max) const {
-  return static_cast<int>(ParseInRange(name, Value(name), static_cast<std::uint64_t>(min),
-                                      static_cast<std::uint64_t>(max)));
+  return static_cast<int>(
+      ParseInRange(name, Value(name), static_cast<std::uint64_t>(min), static_cast<std::uint64_t>(max)));
 }
 
 int Options::Int(std::string_view name, int min, int max, int fallback) const {

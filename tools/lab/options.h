@@ -41,7 +41,6 @@ class Options {
   std::string_view Value(std::string_view name) const;
 
  private:
-
   std::map<std::string_view, std::string_view, std::less<>> values_;
 };
 

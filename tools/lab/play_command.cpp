@@ -39,8 +39,8 @@ platform::KeyScript ReadScript(const Options& options) {
   const auto bytes = platform::ReadFileBytes(path.c_str());
   if (!bytes) throw UsageError("cannot read the key script " + path);
   std::string error;
-  auto script = platform::ParseKeyScript(
-      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+  auto script =
+      platform::ParseKeyScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
   if (!script) throw UsageError(path + ": " + error);
   return std::move(*script);
 }

@@ -29,8 +29,8 @@ void ProgressBar::Update(std::uint64_t done) {
   const int filled = static_cast<int>(done * BarWidth / total_);
   const double seconds = std::chrono::duration<double>(elapsed).count();
   const std::string bar = std::string(filled, '#') + std::string(BarWidth - filled, ' ');
-  std::fprintf(stderr, "\r[%s] %llu/%llu chases, %.0f s", bar.c_str(),
-               static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_), seconds);
+  std::fprintf(stderr, "\r[%s] %llu/%llu chases, %.0f s", bar.c_str(), static_cast<unsigned long long>(done),
+               static_cast<unsigned long long>(total_), seconds);
   // The time left at the pace so far.
   if (done > 0) {
     std::fprintf(stderr, ", about %.0f s left  ", seconds * static_cast<double>(total_ - done) / done);

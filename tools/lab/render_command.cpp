@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "tools/lab/lab_data.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "sim/chase_state.h"
@@ -16,11 +15,12 @@
 #include "tools/lab/command.h"
 #include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
+#include "tools/lab/lab_data.h"
 
 namespace {
 
-constexpr std::string_view Valued[] = {"--seed", OfficersOption, ThievesOption, "--every",
-                                       "--max-frames", "--out", "--apng"};
+constexpr std::string_view Valued[] = {"--seed",       OfficersOption, ThievesOption, "--every",
+                                       "--max-frames", "--out",        "--apng"};
 constexpr int FramesPerSecond = 60;
 // Six digits hold every frame of an hour-long chase.
 constexpr const char* FrameName = "frame-%06d.png";
@@ -91,5 +91,4 @@ int Run(std::span<const std::string_view> args) {
 
 }  // namespace
 
-const Command RenderCommand{"render", "the chase screen of one chase as PNG frames or an animated PNG", PrintHelp,
-                            Run};
+const Command RenderCommand{"render", "the chase screen of one chase as PNG frames or an animated PNG", PrintHelp, Run};

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "tools/lab/lab_data.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/start_keys.h"
 #include "sim/chase_state.h"
 #include "tools/lab/command.h"
+#include "tools/lab/lab_data.h"
 #include "tools/lab/options.h"
 
 namespace {

@@ -60,8 +60,7 @@ void PrintSummary(const SeedRange& seeds, const AgentCounts& counts, int maxFram
               Thieves(counts.thieves).c_str(), Frames(maxFrames).c_str());
   std::printf("ended %llu of %zu\n", static_cast<unsigned long long>(summary.ended), results.size());
   if (!summary.notEnded.empty()) {
-    std::printf("not ended within %s: %s", Frames(maxFrames).c_str(),
-                summary.notEnded.size() == 1 ? "seed" : "seeds");
+    std::printf("not ended within %s: %s", Frames(maxFrames).c_str(), summary.notEnded.size() == 1 ? "seed" : "seeds");
     const std::size_t listed = std::min(summary.notEnded.size(), ListedNotEnded);
     for (std::size_t k = 0; k < listed; ++k) std::printf(" %u", summary.notEnded[k]);
     if (listed < summary.notEnded.size()) {
@@ -73,8 +72,8 @@ void PrintSummary(const SeedRange& seeds, const AgentCounts& counts, int maxFram
     std::printf("no chase ended: no times\n");
     return;
   }
-  std::printf("chase time (s): median %.2f  mean %.2f  p10 %.2f  p90 %.2f  longest %.2f (seed %u)\n",
-              summary.median, summary.mean, summary.p10, summary.p90, summary.longest, summary.longestSeed);
+  std::printf("chase time (s): median %.2f  mean %.2f  p10 %.2f  p90 %.2f  longest %.2f (seed %u)\n", summary.median,
+              summary.mean, summary.p10, summary.p90, summary.longest, summary.longestSeed);
 }
 
 int Run(std::span<const std::string_view> args) {

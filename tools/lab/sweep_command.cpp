@@ -14,14 +14,15 @@
 #include "tools/lab/command.h"
 #include "tools/lab/counted.h"
 #include "tools/lab/heat_map.h"
-#include "tools/lab/options.h"
 #include "tools/lab/lab_chase.h"
+#include "tools/lab/options.h"
 #include "tools/lab/progress.h"
 #include "tools/lab/worker_pool.h"
 
 namespace {
 
-constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--max-frames", "--out", "--csv", "--jobs"};
+constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--max-frames",
+                                       "--out",      "--csv",     "--jobs"};
 constexpr int DefaultSweepFrames = 36000;
 constexpr std::uint64_t MaxChases = 10'000'000;
 constexpr int MaxJobs = 64;
@@ -131,8 +132,13 @@ int Run(std::span<const std::string_view> args) {
         [&](std::uint64_t done) { progress.Update(done); });
   }
 
-  SweepPicture picture{officerCounts.first, officerCounts.last, thiefCounts.first, thiefCounts.last,
-                       maxFrames, static_cast<int>(seeds.Count()), {}};
+  SweepPicture picture{officerCounts.first,
+                       officerCounts.last,
+                       thiefCounts.first,
+                       thiefCounts.last,
+                       maxFrames,
+                       static_cast<int>(seeds.Count()),
+                       {}};
   for (std::uint64_t cell = 0; cell < cells; ++cell) {
     const std::uint64_t first = (cells - 1 - cell) * seeds.Count();
     std::vector<int> frames;
