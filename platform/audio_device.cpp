@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -46,10 +47,9 @@ class AudioOutput {
 };
 
 std::optional<AudioOutput> output;
+std::future<void> opening;
 
-}  // namespace
-
-void OpenAudioOutput() {
+void Open() {
   QuietAlsaErrors();
   try {
     output.emplace();
@@ -58,6 +58,19 @@ void OpenAudioOutput() {
   }
 }
 
-void CloseAudioOutput() { output.reset(); }
+}  // namespace
+
+// Finding a device can take a tenth of a second where ALSA probes cards that
+// are not there; the files load meanwhile.
+void OpenAudioOutput() { opening = std::async(std::launch::async, Open); }
+
+void AwaitAudioOutput() {
+  if (opening.valid()) opening.get();
+}
+
+void CloseAudioOutput() {
+  AwaitAudioOutput();
+  output.reset();
+}
 
 }  // namespace platform

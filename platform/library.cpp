@@ -66,6 +66,7 @@ int StartLibrary() {
   ResetPresented();
   ReleaseAllKeys();
   ClearSoundEvents();
+  BeginFontLookup();
   if (!settings.headless) {
     try {
       OpenWindow(settings.windowTitle.c_str());

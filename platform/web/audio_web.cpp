@@ -13,6 +13,8 @@ namespace platform {
 
 void OpenAudioOutput() { StartPageAudio(); }
 
+void AwaitAudioOutput() {}
+
 void CloseAudioOutput() { StopPageAudio(); }
 
 }  // namespace platform
