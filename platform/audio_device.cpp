@@ -60,16 +60,15 @@ void Open() {
 
 }  // namespace
 
-// Finding a device can take a tenth of a second where ALSA probes cards that
-// are not there; the files load meanwhile.
+// Finding a device can take a fifth of a second where SDL's ALSA driver
+// waits for its hot-plug thread to look for cards. The game goes on
+// meanwhile: this thread starts only the sound subsystem and its device,
+// which share nothing with the window's drawing and events but SDL's locked
+// event queue. The window opened before, and closing waits for this thread.
 void OpenAudioOutput() { opening = std::async(std::launch::async, Open); }
 
-void AwaitAudioOutput() {
-  if (opening.valid()) opening.get();
-}
-
 void CloseAudioOutput() {
-  AwaitAudioOutput();
+  if (opening.valid()) opening.get();
   output.reset();
 }
 

@@ -3,12 +3,10 @@
 
 namespace platform {
 
-// Starts opening the default sound device on a thread of its own; with none
-// the game runs silent and the mixer keeps its books all the same. Until
-// AwaitAudioOutput returns, the opening thread may be inside SDL, so the
-// caller makes no SDL call of its own.
+// Starts opening the default sound device on a thread of its own, once the
+// window is open; with none the game runs silent and the mixer keeps its
+// books all the same. Closing waits for the opening to end.
 void OpenAudioOutput();
-void AwaitAudioOutput();
 void CloseAudioOutput();
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio_device.h"
 #include "platform/canvas.h"
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
@@ -228,13 +227,6 @@ class Window {
 // would wait forever on the dead connection. EndLibrary closes it otherwise.
 std::optional<Window>& window = *new std::optional<Window>;
 
-// The sound device opens on a thread of its own while the files load; the
-// window calls SDL again only once that is done.
-std::optional<Window>& SettledWindow() {
-  AwaitAudioOutput();
-  return window;
-}
-
 }  // namespace
 
 void OpenWindow(const char* title) {
@@ -246,23 +238,23 @@ void OpenWindow(const char* title) {
 
 void SetFullscreenMode(bool on) {
   settings.fullscreen = on;
-  if (auto& open = SettledWindow()) open->SetFullscreen(on);
+  if (window) window->SetFullscreen(on);
 }
 
-void CloseWindow() { SettledWindow().reset(); }
+void CloseWindow() { window.reset(); }
 
 void SetWindowCaption(const char* title) {
-  if (auto& open = SettledWindow()) open->SetCaption(title);
+  if (window) window->SetCaption(title);
 }
 
 void HandleWindowEvents() {
-  if (auto& open = SettledWindow()) open->HandleEvents();
+  if (window) window->HandleEvents();
 }
 
 bool WindowClosed() { return window && window->closed(); }
 
 void ShowInWindow(const Frame& frame) {
-  if (auto& open = SettledWindow()) open->Show(frame);
+  if (window) window->Show(frame);
 }
 
 }  // namespace platform

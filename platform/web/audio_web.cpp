@@ -13,8 +13,6 @@ namespace platform {
 
 void OpenAudioOutput() { StartPageAudio(); }
 
-void AwaitAudioOutput() {}
-
 void CloseAudioOutput() { StopPageAudio(); }
 
 }  // namespace platform
