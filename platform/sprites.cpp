@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "platform/canvas.h"
-#include "platform/file_bytes.h"
-#include "platform/image_png.h"
 #include "platform/platform.h"
+#include "platform/preload.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -48,9 +47,8 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int LoadImageFile(const char* path, int /*flags*/) {
-  const auto bytes = platform::ReadFileBytes(path);
-  if (!bytes) return -1;
-  auto image = platform::DecodePng(*bytes);
+  if (path == nullptr) return -1;
+  auto image = platform::TakeImage(path);
   if (!image) return -1;
   platform::sprites.push_back(platform::MakeSprite(std::move(*image), platform::settings.colorKey));
   return static_cast<int>(platform::sprites.size()) - 1;
