@@ -233,6 +233,12 @@ void OpenWindow(const char* title) {
   if (!HasDisplayVariable()) {
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
+  // SDL asks the session bus to keep the screen saver off. Without a bus in
+  // the environment libdbus forks a dbus-launch to start one, a bus that
+  // would outlive the game, and the fork alone costs the start a copy-on-write
+  // fault on every page written so far. SDL keeps the screen saver off
+  // through X11 all the same. A bus the session names is used as ever.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   window.emplace(title, settings.iconPath, settings.fullscreen);
 }
 
