@@ -14,10 +14,12 @@ constexpr double BackgroundSeconds = 5.0;
 
 }  // namespace
 
-std::optional<Image> PrepareImage(const std::string& path) {
+std::optional<Sprite> PrepareSprite(const std::string& path, std::uint32_t colorKey) {
   const auto bytes = ReadFileBytes(path.c_str());
   if (!bytes) return std::nullopt;
-  return DecodePng(*bytes);
+  auto image = DecodePng(*bytes);
+  if (!image) return std::nullopt;
+  return MakeSprite(std::move(*image), colorKey);
 }
 
 // The headers are checked here even for a long sound, so that a file that is

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/sprites.h"
 
 namespace platform {
 
@@ -19,8 +19,9 @@ struct PreparedSound {
   std::vector<std::uint8_t> encoded;
 };
 
-// Nothing when the file cannot be read or is refused.
-std::optional<Image> PrepareImage(const std::string& path);
+// Nothing when the file cannot be read or is refused. A sprite is made under
+// the colour key given.
+std::optional<Sprite> PrepareSprite(const std::string& path, std::uint32_t colorKey);
 std::optional<PreparedSound> PrepareSound(const std::string& path);
 
 }  // namespace platform

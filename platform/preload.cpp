@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 enum class FileKind { Image, Sound };
 
 struct PreparedFile {
-  std::optional<Image> image;
+  std::optional<Sprite> sprite;
+  std::uint32_t colorKey = 0;  // the sprite's
   std::optional<PreparedSound> sound;
 };
 
@@ -52,9 +54,10 @@ void Work() {
 
 void Queue(const char* path, FileKind kind) {
   std::string name(path);
-  std::packaged_task<PreparedFile()> job([name, kind] {
-    return kind == FileKind::Image ? PreparedFile{PrepareImage(name), std::nullopt}
-                                   : PreparedFile{std::nullopt, PrepareSound(name)};
+  // The key in force now is, in all likelihood, the one at the load.
+  std::packaged_task<PreparedFile()> job([name, kind, key = settings.colorKey] {
+    return kind == FileKind::Image ? PreparedFile{PrepareSprite(name, key), key, std::nullopt}
+                                   : PreparedFile{std::nullopt, key, PrepareSound(name)};
   });
   ready.insert_or_assign(Key{std::move(name), kind}, job.get_future());
   const std::lock_guard guard(queueLock);
@@ -76,9 +79,10 @@ std::optional<PreparedFile> Take(const char* path, FileKind kind) {
 
 }  // namespace
 
-std::optional<Image> TakeImage(const char* path) {
-  if (auto file = Take(path, FileKind::Image)) return std::move(file->image);
-  return PrepareImage(path);
+std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) {
+  auto file = Take(path, FileKind::Image);
+  if (file && file->colorKey == colorKey) return std::move(file->sprite);
+  return PrepareSprite(path, colorKey);
 }
 
 std::optional<PreparedSound> TakeSound(const char* path) {

@@ -9,8 +9,9 @@
 namespace platform {
 
 // The file as its load needs it: the preloaded result, waited for if it is
-// still being prepared, or else prepared now.
-std::optional<Image> TakeImage(const char* path);
+// still being prepared, or else prepared now. A sprite preloaded under
+// another colour key is made again.
+std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey);
 std::optional<PreparedSound> TakeSound(const char* path);
 
 // Forgets every preload, waiting for the one under way.

@@ -48,8 +48,8 @@ int SetColorKey(int r, int g, int b) {
 
 int LoadImageFile(const char* path, int /*flags*/) {
   if (path == nullptr) return -1;
-  auto image = platform::TakeImage(path);
-  if (!image) return -1;
-  platform::sprites.push_back(platform::MakeSprite(std::move(*image), platform::settings.colorKey));
+  auto sprite = platform::TakeSprite(path, platform::settings.colorKey);
+  if (!sprite) return -1;
+  platform::sprites.push_back(std::move(*sprite));
   return static_cast<int>(platform::sprites.size()) - 1;
 }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-std::optional<Image> TakeImage(const char* path) { return PrepareImage(path); }
+std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) { return PrepareSprite(path, colorKey); }
 
 std::optional<PreparedSound> TakeSound(const char* path) { return PrepareSound(path); }
 

@@ -214,13 +214,20 @@ int TimeStart(Display* d, const char* name, const char* path, int percent, char*
     Picture seen;
     return GrabArea(d, w, area, seen) && SharePercent(seen, wanted) >= static_cast<std::size_t>(percent);
   };
-  while (!shows(probe, expectedProbe) || !shows({0, 0, expected.width, expected.height}, expected)) {
-    if (Exited(pid) || sinceStart() > Patience) return 1;
+  // The picture counts from the look that saw the patch (the end of that
+  // look), once the whole window, read after it, confirms it.
+  const Area whole{0, 0, expected.width, expected.height};
+  for (;;) {
+    const bool patchShows = shows(probe, expectedProbe);
+    const auto look = sinceStart();
+    if (patchShows && shows(whole, expected)) {
+      std::printf("%d %lu %lld %lld\n", static_cast<int>(pid), w, static_cast<long long>(window.count()),
+                  static_cast<long long>(look.count()));
+      return 0;
+    }
+    if (Exited(pid) || look > Patience) return 1;
     std::this_thread::sleep_for(MatchPoll);
   }
-  std::printf("%d %lu %lld %lld\n", static_cast<int>(pid), w, static_cast<long long>(window.count()),
-              static_cast<long long>(sinceStart().count()));
-  return 0;
 }
 
 // Prints how many pixels of the region [x1, x2) × [y1, y2) have this colour.
