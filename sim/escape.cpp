@@ -128,8 +128,8 @@ float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
 void EscapeHeading(int i, WallZone zone) {
   PaddedPositions officerPositions;
   GatherOfficers(officerPositions);
-  double dy[AgentCapacity];
-  double dx[AgentCapacity];
+  double dy[LaneCapacity];
+  double dx[LaneCapacity];
   float bearings[AgentCapacity];
   int count = 0;
   ScanThreats(i, officerPositions, NoReach, NoReach, dy, dx, count);

@@ -45,7 +45,8 @@ struct Kernels {
   void (*cosSin)(const float* heading, float* cosOut, float* sinOut, int n);
   // For thief `self` at (x, y): appends (dy, dx) towards each officer that
   // threatens it, in officer order, at dy[count], dx[count] and counts them;
-  // returns whether an officer puts it in danger.
+  // returns whether an officer puts it in danger. Entries after the new
+  // count may be overwritten up to LaneCapacity entries from the old one.
   bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
                   const ThreatReaches& reaches, double* dy, double* dx, int& count);
   // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,

@@ -18,11 +18,15 @@ inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, 
 }
 
 // Appends dy and dx of the lanes whose bit is set, in lane order; without
-// a branch where the processor can store selected lanes.
+// a branch where the processor can gather selected lanes. That writes a
+// whole vector from count on, so the lists need room for the padded length.
+// The selected lanes are packed in a register and stored whole: a masked
+// compressing store to memory is many times slower on some processors.
 inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Doubles dx, unsigned bits) {
 #if defined(__AVX512F__)
-  _mm512_mask_compressstoreu_pd(dyOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dy));
-  _mm512_mask_compressstoreu_pd(dxOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dx));
+  const __mmask8 mask = static_cast<__mmask8>(bits);
+  _mm512_storeu_pd(dyOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dy)));
+  _mm512_storeu_pd(dxOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dx)));
   count += __builtin_popcount(bits);
 #else
   for (; bits != 0; bits &= bits - 1) {
