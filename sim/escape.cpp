@@ -100,8 +100,8 @@ float AlongWall(WallZone zone, float h) {
 
 bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
                  double* dy, double* dx, int& count) {
-  const ThreatReaches reaches{ThreatReach.maxSumOfSquares, PursuerThreatReach.maxSumOfSquares, danger.maxSumOfSquares,
-                              pursuerDanger.maxSumOfSquares};
+  const ThreatReaches reaches{ThreatReach.maxUnroundedSum, PursuerThreatReach.maxUnroundedSum, danger.maxUnroundedSum,
+                              pursuerDanger.maxUnroundedSum};
   const Motion& thief = thieves[i].motion;
   return ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, dy, dx, count);
 }

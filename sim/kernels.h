@@ -8,21 +8,24 @@
 #include "sim/chase_state.h"
 
 // Scans read positions as lists padded to whole vectors: entries from count
-// up to the padded length lie far outside the field.
+// up to the padded length lie far outside the field. They are widened to
+// double precision once, as every difference takes them, and the tags to
+// the lanes of the differences.
 constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
 
 struct PaddedPositions {
-  float x[LaneCapacity];
-  float y[LaneCapacity];
+  double x[LaneCapacity];
+  double y[LaneCapacity];
   // An officer's target, or a thief's caught flag.
-  std::int32_t tag[LaneCapacity];
+  std::int64_t tag[LaneCapacity];
 };
 
+// Reach.maxUnroundedSum of each reach (sim/distance.h).
 struct ThreatReaches {
-  float threat;
-  float pursuerThreat;
-  float danger;
-  float pursuerDanger;
+  double threat;
+  double pursuerThreat;
+  double danger;
+  double pursuerDanger;
 };
 
 // Every thief as a key whose order is nearest first, lowest index on equal
@@ -47,12 +50,13 @@ struct Kernels {
   // threatens it, in officer order, at dy[count], dx[count] and counts them;
   // returns whether an officer puts it in danger. Entries after the new
   // count may be overwritten up to LaneCapacity entries from the old one.
-  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
                   const ThreatReaches& reaches, double* dy, double* dx, int& count);
-  // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,
+  // Free thieves (tag 0) whose sum of squares from (x, y) is within reach (its
+  // Reach.maxUnroundedSum),
   // leaving out those certainly behind an agent moving at (vx, vy): more
   // than PI/2 + 1e-4 away from its direction of motion.
-  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                      CandidateList& out);
 };
 

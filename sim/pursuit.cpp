@@ -81,7 +81,7 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
   for (int j = first; j < last; ++j) {
     const Motion& officer = officers[j].motion;
     kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, officer.vx, officer.vy,
-                       SearchReach.maxSumOfSquares, p.candidates[j]);
+                       SearchReach.maxUnroundedSum, p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
     if (p.trying[j] != NoCandidate) p.looking[looking++] = j;

@@ -1,7 +1,8 @@
 // The distance scans of the chase, several agents at a time: the same
-// double-precision differences, single-precision sums of squares and
-// comparisons as the one-at-a-time rules. Included after
-// sim/exact_maths_lanes.h by the kernels_*.cpp files only.
+// double-precision differences and sums of squares as the one-at-a-time
+// rules. Their reach tests compare the sums before the rounding to single
+// precision with Reach.maxUnroundedSum, which gives the same answers.
+// Included after sim/exact_maths_lanes.h by the kernels_*.cpp files only.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,12 @@
 
 namespace {
 
-// Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y).
-inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, Doubles& dx, Doubles& dy) {
-  dx = Widen(Load<Floats>(xs)) - static_cast<double>(x);
-  dy = Widen(Load<Floats>(ys)) - static_cast<double>(y);
-  return Narrow(dx * dx + dy * dy);
+// Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y),
+// not yet rounded to single precision.
+inline Doubles UnroundedSums(const double* xs, const double* ys, float x, float y, Doubles& dx, Doubles& dy) {
+  dx = Load<Doubles>(xs) - static_cast<double>(x);
+  dy = Load<Doubles>(ys) - static_cast<double>(y);
+  return dx * dx + dy * dy;
 }
 
 // Appends dy and dx of the lanes whose bit is set, in lane order; without
@@ -38,9 +40,7 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 #endif
 }
 
-// The sums of squares are compared in double precision, which is exact for
-// single-precision values and keeps every mask in 64-bit lanes.
-bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const double threatReach = reaches.threat;
   const double pursuerThreatReach = reaches.pursuerThreat;
@@ -51,8 +51,8 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
   for (int k = 0; k < officerCount; k += Width) {
     Doubles dx;
     Doubles dy;
-    const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
-    const Lanes64 pursuer = Widen(Lanes32(Load<Lanes32>(officers.tag + k) == self));
+    const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
+    const Lanes64 pursuer = Load<Lanes64>(officers.tag + k) == self;
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
@@ -91,7 +91,7 @@ inline Lanes64 LaneNumbers() {
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
@@ -101,11 +101,11 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
   for (; k < thiefCount; k += Width) {
     Doubles dx;
     Doubles dy;
-    const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
+    const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
-    const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = Widen(Lanes32((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0))) & ~behind;
-    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(s)));
+    const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.tag + k) == 0) & ~behind;
+    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(Narrow(s))));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);
     Store(out.key + k, key);
