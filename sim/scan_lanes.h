@@ -40,6 +40,39 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 #endif
 }
 
+#if defined(__AVX512F__)
+
+// The same scans with the lane masks in mask registers, where GCC's generic
+// vectors would turn every mask into a vector and back. A pursuer is within
+// a reach when within either of the two, so each lane compares once, with
+// the larger reach for a pursuer.
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
+                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+  const __m512d from[] = {_mm512_set1_pd(x), _mm512_set1_pd(y)};
+  const __m512i selfLanes = _mm512_set1_epi64(self);
+  const __m512d threatReach = _mm512_set1_pd(reaches.threat);
+  const __m512d pursuerThreatReach = _mm512_set1_pd(std::max(reaches.threat, reaches.pursuerThreat));
+  const __m512d dangerReach = _mm512_set1_pd(reaches.danger);
+  const __m512d pursuerDangerReach = _mm512_set1_pd(std::max(reaches.danger, reaches.pursuerDanger));
+  int count = countOut;
+  unsigned danger = 0;
+  for (int k = 0; k < officerCount; k += Width) {
+    const __m512d dx = _mm512_sub_pd(_mm512_loadu_pd(officers.x + k), from[0]);
+    const __m512d dy = _mm512_sub_pd(_mm512_loadu_pd(officers.y + k), from[1]);
+    const __m512d s = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
+    const __mmask8 pursuer = _mm512_cmpeq_epi64_mask(_mm512_loadu_si512(officers.tag + k), selfLanes);
+    const __m512d threatLimit = _mm512_mask_blend_pd(pursuer, threatReach, pursuerThreatReach);
+    const __m512d dangerLimit = _mm512_mask_blend_pd(pursuer, dangerReach, pursuerDangerReach);
+    danger |= _mm512_cmp_pd_mask(s, dangerLimit, _CMP_LE_OQ);
+    AppendLanes(dyOut, dxOut, count, reinterpret_cast<Doubles>(dy), reinterpret_cast<Doubles>(dx),
+                _mm512_cmp_pd_mask(s, threatLimit, _CMP_LE_OQ));
+  }
+  countOut = count;
+  return danger != 0;
+}
+
+#else
+
 bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const double threatReach = reaches.threat;
@@ -60,6 +93,8 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
   countOut = count;
   return Bits(danger) != 0;
 }
+
+#endif
 
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits
