@@ -58,6 +58,9 @@ struct Kernels {
   // than PI/2 + 1e-4 away from its direction of motion.
   void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                      CandidateList& out);
+  // The candidate after `after` in nearest-first order: the smallest key
+  // above it, NoCandidate when none.
+  std::int64_t (*nextCandidate)(const CandidateList& candidates, std::int64_t after);
 };
 
 enum class CpuPath { Plain, Avx2, Avx512 };

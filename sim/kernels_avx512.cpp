@@ -7,4 +7,4 @@
 #include "sim/exact_maths_lanes.h"
 #include "sim/scan_lanes.h"
 
-extern const Kernels Avx512Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates};
+extern const Kernels Avx512Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates, NextCandidate};

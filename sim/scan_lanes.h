@@ -112,6 +112,16 @@ inline Floats Roots(Floats s) {
 #endif
 }
 
+inline std::int64_t SmallestLane(Lanes64 v) {
+#if defined(__AVX512F__)
+  return _mm512_reduce_min_epi64(reinterpret_cast<__m512i>(v));
+#else
+  std::int64_t smallest = v[0];
+  for (int l = 1; l < Width; ++l) smallest = v[l] < smallest ? v[l] : smallest;
+  return smallest;
+#endif
+}
+
 inline Lanes64 LaneNumbers() {
   Lanes64 numbers;
   for (int l = 0; l < Width; ++l) numbers[l] = l;
@@ -147,8 +157,17 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
     nearest = key < nearest ? key : nearest;
   }
   out.count = k;
-  out.nearest = NoCandidate;
-  for (int l = 0; l < Width; ++l) out.nearest = nearest[l] < out.nearest ? nearest[l] : out.nearest;
+  out.nearest = SmallestLane(nearest);
+}
+
+std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) {
+  Lanes64 next = Splat64(NoCandidate);
+  for (int k = 0; k < candidates.count; k += Width) {
+    const Lanes64 key = Load<Lanes64>(candidates.key + k);
+    const Lanes64 later = key > after ? key : Splat64(NoCandidate);
+    next = later < next ? later : next;
+  }
+  return SmallestLane(next);
 }
 
 }  // namespace
