@@ -67,7 +67,10 @@ enum class CpuPath { Plain, Avx2, Avx512 };
 
 // The path in use: the best one the processor runs, or the one named by the
 // environment variable MURVELLO_CPU (plain, avx2 or avx512) when it runs.
-const Kernels& ActiveKernels();
+// Read inline: the passes call kernels hundreds of times a frame. Set only
+// by sim/kernels.cpp.
+extern const Kernels* activeKernels;
+inline const Kernels& ActiveKernels() { return *activeKernels; }
 CpuPath ActiveCpuPath();
 
 // For tests and benchmarks. Returns false, changing nothing, when the
