@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -46,10 +47,9 @@ class AudioOutput {
 };
 
 std::optional<AudioOutput> output;
+std::future<void> opening;
 
-}  // namespace
-
-void OpenAudioOutput() {
+void Open() {
   QuietAlsaErrors();
   try {
     output.emplace();
@@ -58,6 +58,18 @@ void OpenAudioOutput() {
   }
 }
 
-void CloseAudioOutput() { output.reset(); }
+}  // namespace
+
+// Finding a device can take a fifth of a second where SDL's ALSA driver
+// waits for its hot-plug thread to look for cards. The game goes on
+// meanwhile: this thread starts only the sound subsystem and its device,
+// which share nothing with the window's drawing and events but SDL's locked
+// event queue. The window opened before, and closing waits for this thread.
+void OpenAudioOutput() { opening = std::async(std::launch::async, Open); }
+
+void CloseAudioOutput() {
+  if (opening.valid()) opening.get();
+  output.reset();
+}
 
 }  // namespace platform

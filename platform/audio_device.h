@@ -3,8 +3,9 @@
 
 namespace platform {
 
-// Opens the default sound device; with none the game runs silent and the
-// mixer keeps its books all the same.
+// Starts opening the default sound device on a thread of its own, once the
+// window is open; with none the game runs silent and the mixer keeps its
+// books all the same. Closing waits for the opening to end.
 void OpenAudioOutput();
 void CloseAudioOutput();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,6 +40,7 @@ struct OpenFont {
 
 std::optional<OpenFont> font;
 bool lookedUp = false;
+std::future<std::optional<OpenFont>> pendingLookup;
 
 void ApplySize(OpenFont& open) {
   FT_Set_Pixel_Sizes(open.face.get(), 0, static_cast<FT_UInt>(settings.textSize));
@@ -56,14 +58,14 @@ std::optional<OpenFont> Open() {
   FT_Face face = nullptr;
   if (FT_New_Face(library, file->c_str(), 0, &face) != 0) return std::nullopt;
   open.face.reset(face);
-  ApplySize(open);
   return open;
 }
 
 OpenFont* Font() {
   if (!lookedUp) {
     lookedUp = true;
-    font = Open();
+    font = pendingLookup.valid() ? pendingLookup.get() : Open();
+    if (font) ApplySize(*font);
     static bool reported = false;
     if (!font && !reported) {
       reported = true;
@@ -120,7 +122,14 @@ void SetFontSize(int pixels) {
   if (OpenFont* open = Font()) ApplySize(*open);
 }
 
+void BeginFontLookup() {
+  if (lookedUp || pendingLookup.valid()) return;
+  pendingLookup = std::async(std::launch::async, Open);
+}
+
 void CloseFont() {
+  // Dropping a lookup still under way waits for it to end.
+  pendingLookup = {};
   font.reset();
   lookedUp = false;
 }

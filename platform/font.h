@@ -26,6 +26,9 @@ const Glyph* FindGlyph(char32_t code);
 // Ascent at the current size; 0 without a font.
 FontMetrics CurrentFontMetrics();
 
+// Starts looking the font up on a thread of its own: fontconfig's first
+// initialisation then overlaps the window's. The first use waits for it.
+void BeginFontLookup();
 // Also looks the font up, saying on stderr when there is none.
 void SetFontSize(int pixels);
 // Drops the font; the next text looks it up again.

@@ -1,6 +1,7 @@
 // PNG decoding from memory.
 #include <png.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -43,8 +44,11 @@ class ReadStruct {
   png_infop info_;
 };
 
-// Asks libpng for 8-bit RGBA whatever the file holds.
-void RequestRgba(png_structp png, png_infop info) {
+// Asks libpng for 8-bit pixels laid out as 0xAARRGGBB words whatever the
+// file holds, so rows land straight in the image: every extra megabyte
+// touched at start-up costs a few milliseconds in page faults.
+void RequestArgbWords(png_structp png, png_infop info) {
+  constexpr bool littleEndian = std::endian::native == std::endian::little;
   const int colorType = png_get_color_type(png, info);
   png_set_expand(png);
   png_set_strip_16(png);
@@ -52,16 +56,18 @@ void RequestRgba(png_structp png, png_infop info) {
     png_set_gray_to_rgb(png);
   }
   if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0) {
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_add_alpha(png, 0xFF, littleEndian ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+  } else if (!littleEndian) {
+    png_set_swap_alpha(png);
   }
+  if (littleEndian) png_set_bgr(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
 }
 
 // Everything that can longjmp lives here; the buffers belong to the caller so
 // that no destructor is skipped when libpng bails out.
-bool ReadRgbaRows(const ReadStruct& reader, MemoryReader& source, std::vector<std::uint8_t>& rgba,
-                  std::vector<png_bytep>& rows, Image& image) {
+bool ReadRows(const ReadStruct& reader, MemoryReader& source, std::vector<png_bytep>& rows, Image& image) {
   png_structp png = reader.png();
   png_infop info = reader.info();
   if (setjmp(png_jmpbuf(png)) != 0) return false;
@@ -69,7 +75,7 @@ bool ReadRgbaRows(const ReadStruct& reader, MemoryReader& source, std::vector<st
   png_set_read_fn(png, &source, ReadFromMemory);
   png_set_user_limits(png, MaxImageSide, MaxImageSide);
   png_read_info(png, info);
-  RequestRgba(png, info);
+  RequestArgbWords(png, info);
 
   const auto width = png_get_image_width(png, info);
   const auto height = png_get_image_height(png, info);
@@ -77,9 +83,11 @@ bool ReadRgbaRows(const ReadStruct& reader, MemoryReader& source, std::vector<st
   if (width == 0 || height == 0 || width > MaxImageSide || height > MaxImageSide) return false;
   if (rowBytes != static_cast<std::size_t>(width) * 4) return false;
 
-  rgba.resize(rowBytes * height);
+  image.pixels.resize(static_cast<std::size_t>(width) * height);
   rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + y * rowBytes;
+  for (png_uint_32 y = 0; y < height; ++y) {
+    rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * width);
+  }
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
 
@@ -96,17 +104,9 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   if (!reader.valid()) return std::nullopt;
 
   MemoryReader source{bytes};
-  std::vector<std::uint8_t> rgba;
   std::vector<png_bytep> rows;
   Image image;
-  if (!ReadRgbaRows(reader, source, rgba, rows, image)) return std::nullopt;
-
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    const std::uint8_t* p = rgba.data() + i * 4;
-    image.pixels[i] =
-        (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
-  }
+  if (!ReadRows(reader, source, rows, image)) return std::nullopt;
   return image;
 }
 

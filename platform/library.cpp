@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
+#include "platform/preload.h"
 #include "platform/settings.h"
 #include "platform/sprites.h"
 #include "platform/window.h"
@@ -66,6 +67,7 @@ int StartLibrary() {
   ResetPresented();
   ReleaseAllKeys();
   ClearSoundEvents();
+  BeginFontLookup();
   if (!settings.headless) {
     try {
       OpenWindow(settings.windowTitle.c_str());
@@ -85,6 +87,7 @@ int StartLibrary() {
 int EndLibrary() {
   using namespace platform;
   CloseAudioOutput();
+  DropPreloads();
   WaitForAllDecodes();
   ReleaseClips();
   ReleaseSprites();

@@ -71,6 +71,12 @@ int RandomUpTo(int n);
 
 int LoadImageFile(const char* path, int flags);
 int LoadSoundFile(const char* path, int voices, int unused);
+// Start reading and decoding a file ahead of its load, on the platform's own
+// thread where it has one, one file after another in the order given: the
+// load then finds it ready, or waits for it, and gives what it would have
+// given by itself. 0, or -1 for a null path.
+int PreloadImageFile(const char* path);
+int PreloadSoundFile(const char* path);
 int StartSound(int handle, int mode, int fromStart);
 int StopSound(int handle);
 

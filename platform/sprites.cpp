@@ -1,10 +1,11 @@
 // Image registration: LoadImageFile and the colour key.
 #include "platform/sprites.h"
 
+#include <utility>
+
 #include "platform/canvas.h"
-#include "platform/file_bytes.h"
-#include "platform/image_png.h"
 #include "platform/platform.h"
+#include "platform/preload.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -20,13 +21,13 @@ std::uint32_t Premultiply(std::uint32_t pixel) {
 
 }  // namespace
 
-Sprite MakeSprite(const Image& image, std::uint32_t key) {
-  Sprite sprite{image.width, image.height, {}, {}};
-  sprite.keyed.reserve(image.pixels.size());
-  sprite.opaque.reserve(image.pixels.size());
-  for (const std::uint32_t pixel : image.pixels) {
-    sprite.keyed.push_back(IsKeyed(pixel, key) ? 0U : Premultiply(pixel));
-    sprite.opaque.push_back(pixel | 0xFF000000U);
+Sprite MakeSprite(Image image, std::uint32_t key) {
+  // The opaque form reuses the decoded pixels in place.
+  Sprite sprite{image.width, image.height, std::vector<std::uint32_t>(image.pixels.size()), std::move(image.pixels)};
+  for (std::size_t i = 0; i < sprite.opaque.size(); ++i) {
+    const std::uint32_t pixel = sprite.opaque[i];
+    sprite.keyed[i] = IsKeyed(pixel, key) ? 0U : Premultiply(pixel);
+    sprite.opaque[i] = pixel | 0xFF000000U;
   }
   return sprite;
 }
@@ -46,10 +47,9 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int LoadImageFile(const char* path, int /*flags*/) {
-  const auto bytes = platform::ReadFileBytes(path);
-  if (!bytes) return -1;
-  const auto image = platform::DecodePng(*bytes);
+  if (path == nullptr) return -1;
+  auto image = platform::TakeImage(path);
   if (!image) return -1;
-  platform::sprites.push_back(platform::MakeSprite(*image, platform::settings.colorKey));
+  platform::sprites.push_back(platform::MakeSprite(std::move(*image), platform::settings.colorKey));
   return static_cast<int>(platform::sprites.size()) - 1;
 }

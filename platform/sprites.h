@@ -22,7 +22,7 @@ struct Sprite {
 constexpr bool IsKeyed(std::uint32_t pixel, std::uint32_t key) { return (pixel & 0xFFFFFFU) == key; }
 
 // Builds both forms of a decoded image under the colour key (0x00RRGGBB).
-Sprite MakeSprite(const Image& image, std::uint32_t colorKey);
+Sprite MakeSprite(Image image, std::uint32_t colorKey);
 
 // The sprite behind a handle, or nullptr.
 const Sprite* FindSprite(int handle);

@@ -21,6 +21,17 @@ int LoadEntry(const AssetFile& file) {
 
 }  // namespace
 
+void PreloadAssets() {
+  for (const AssetFile& file : assetFiles) {
+    const char* path = DataFilePath(file.path);
+    if (file.kind == AssetKind::Image) {
+      PreloadImageFile(path);
+    } else {
+      PreloadSoundFile(path);
+    }
+  }
+}
+
 const AssetEntry assetCatalogue[AssetCount] = {
     {ThiefImageFile, &thiefImage},           {CaughtThiefImageFile, &caughtThiefImage},
     {OfficerImageFile, &officerImage},       {ScreenImageFiles[0], &screenImages[0]},

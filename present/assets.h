@@ -12,6 +12,10 @@ struct AssetEntry {
 // In loading order, the order of assetFiles.
 extern const AssetEntry assetCatalogue[AssetCount];
 
+// Call before StartLibrary: every file starts decoding while the window
+// opens. LoadAssets gives the same handles with or without it.
+void PreloadAssets();
+
 // Call once, after StartLibrary and SetColorKey: loads every entry into its
 // handle (-1 where a file fails), then sets the text size and type.
 void LoadAssets();

@@ -29,6 +29,7 @@ int StartUp(bool fullscreen) {
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
   SetWindowIcon(DataFilePath(WindowIconFile));
+  PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);

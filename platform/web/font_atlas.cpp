@@ -55,6 +55,9 @@ void SetFontSize(int pixels) {
   }
 }
 
+// The atlas is read at its first use; there is nothing to overlap.
+void BeginFontLookup() {}
+
 void CloseFont() {
   atlas.reset();
   lookedUp = false;

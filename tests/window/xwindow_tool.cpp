@@ -1,18 +1,26 @@
 // Small X11 helper for the real-window tests: finds the game's window, reads
 // its client size, saves it as a PNG, and asks it to close the way a window
 // manager's close button does (WM_DELETE_WINDOW), which `xdotool windowclose`
-// does not: that destroys the window outright.
+// does not: that destroys the window outright. It also times a start from
+// exec to the window and to its first picture, for the measuring scripts.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,19 +81,32 @@ struct Picture {
   std::vector<unsigned char> rgb;
 };
 
-bool Grab(Display* d, Window w, Picture& picture) {
-  XWindowAttributes a;
-  if (XGetWindowAttributes(d, w, &a) == 0) return false;
-  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+struct Area {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+bool GrabArea(Display* d, Window w, const Area& area, Picture& picture) {
+  XImage* image = XGetImage(d, w, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
-  picture.width = a.width;
-  picture.height = a.height;
+  picture.width = area.width;
+  picture.height = area.height;
   std::vector<unsigned char>& rgb = picture.rgb;
-  rgb.resize(static_cast<size_t>(a.width) * a.height * 3);
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      const unsigned long p = XGetPixel(image, x, y);
-      unsigned char* o = &rgb[(static_cast<size_t>(y) * a.width + x) * 3];
+  rgb.resize(static_cast<size_t>(area.width) * area.height * 3);
+  // Read in place where the server's layout is the usual one: a pixel at a
+  // time through XGetPixel is slow enough to skew the start-up timing.
+  const bool plain32 = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                       image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+  for (int y = 0; y < area.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const unsigned char*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
+    for (int x = 0; x < area.width; ++x) {
+      std::uint32_t word = 0;
+      if (plain32) std::memcpy(&word, row + static_cast<size_t>(x) * 4, 4);
+      const unsigned long p = plain32 ? word : XGetPixel(image, x, y);
+      unsigned char* o = &rgb[(static_cast<size_t>(y) * area.width + x) * 3];
       o[0] = static_cast<unsigned char>((p & image->red_mask) >> 16);
       o[1] = static_cast<unsigned char>((p & image->green_mask) >> 8);
       o[2] = static_cast<unsigned char>(p & image->blue_mask);
@@ -93,6 +114,21 @@ bool Grab(Display* d, Window w, Picture& picture) {
   }
   XDestroyImage(image);
   return true;
+}
+
+bool Grab(Display* d, Window w, Picture& picture) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(d, w, &a) == 0) return false;
+  return GrabArea(d, w, {0, 0, a.width, a.height}, picture);
+}
+
+Picture Crop(const Picture& picture, const Area& area) {
+  Picture part{area.width, area.height, {}};
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const auto row = picture.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * picture.width + area.x) * 3;
+    part.rgb.insert(part.rgb.end(), row, row + static_cast<std::ptrdiff_t>(area.width) * 3);
+  }
+  return part;
 }
 
 int Shot(Display* d, Window w, const char* path) {
@@ -106,25 +142,84 @@ int Shot(Display* d, Window w, const char* path) {
   return png_image_write_to_file(&out, path, 0, picture.rgb.data(), 0, nullptr) != 0 ? 0 : 1;
 }
 
+bool ReadPng(const char* path, Picture& picture) {
+  png_image in{};
+  in.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&in, path) == 0) return false;
+  in.format = PNG_FORMAT_RGB;
+  picture.width = static_cast<int>(in.width);
+  picture.height = static_cast<int>(in.height);
+  picture.rgb.resize(PNG_IMAGE_SIZE(in));
+  return png_image_finish_read(&in, nullptr, picture.rgb.data(), 0, nullptr) != 0;
+}
+
+std::size_t SharePercent(const Picture& seen, const Picture& expected) {
+  if (seen.width != expected.width || seen.height != expected.height || expected.rgb.empty()) return 0;
+  std::size_t same = 0;
+  for (std::size_t i = 0; i < expected.rgb.size(); i += 3) {
+    same += std::memcmp(&expected.rgb[i], &seen.rgb[i], 3) == 0 ? 1 : 0;
+  }
+  return same * 100 / (expected.rgb.size() / 3);
+}
+
 // Prints the share of the window's pixels that equal the PNG's, in percent.
 int Match(Display* d, Window w, const char* path) {
   Picture picture;
-  if (!Grab(d, w, picture)) return 1;
-  png_image in{};
-  in.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&in, path) == 0) return 1;
-  in.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> expected(PNG_IMAGE_SIZE(in));
-  if (png_image_finish_read(&in, nullptr, expected.data(), 0, nullptr) == 0) return 1;
-  if (static_cast<int>(in.width) != picture.width || static_cast<int>(in.height) != picture.height) {
-    std::printf("0\n");
-    return 0;
+  Picture expected;
+  if (!Grab(d, w, picture) || !ReadPng(path, expected)) return 1;
+  std::printf("%zu\n", SharePercent(picture, expected));
+  return 0;
+}
+
+// A window can vanish between being listed and being asked about; that only
+// means it is not the one looked for.
+int IgnoreXError(Display* /*d*/, XErrorEvent* /*event*/) { return 0; }
+
+bool Exited(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// Starts PROGRAM with this tool's own display connection already open (Xvfb
+// refuses a share of connections opened at the same moment), then watches it
+// from one process, so no tool start-up lands inside the figures. Prints the
+// program's pid, its window, and the milliseconds from the start to the window
+// existing and to the window showing FILE.png to at least PERCENT %. The
+// program keeps running.
+int TimeStart(Display* d, const char* name, const char* path, int percent, char** program) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto FindPoll = std::chrono::milliseconds(1);
+  constexpr auto MatchPoll = std::chrono::milliseconds(2);
+  constexpr auto Patience = std::chrono::seconds(60);
+  Picture expected;
+  if (!ReadPng(path, expected)) return 1;
+  XSetErrorHandler(IgnoreXError);
+  const auto sinceStart = [start = Clock::now()] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  };
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ) != 0) return 1;
+  Window w = 0;
+  while ((w = FindByName(d, DefaultRootWindow(d), name)) == 0) {
+    if (Exited(pid) || sinceStart() > Patience) return 1;
+    std::this_thread::sleep_for(FindPoll);
   }
-  size_t same = 0;
-  for (size_t i = 0; i < expected.size(); i += 3) {
-    same += std::memcmp(&expected[i], &picture.rgb[i], 3) == 0 ? 1 : 0;
+  const auto window = sinceStart();
+  // A small patch from the middle is watched first: a whole window every few
+  // milliseconds would keep the X server, and so the game, busy.
+  constexpr int ProbeSide = 32;
+  const Area probe{(expected.width - ProbeSide) / 2, (expected.height - ProbeSide) / 2, ProbeSide, ProbeSide};
+  const Picture expectedProbe = Crop(expected, probe);
+  const auto shows = [&](const Area& area, const Picture& wanted) {
+    Picture seen;
+    return GrabArea(d, w, area, seen) && SharePercent(seen, wanted) >= static_cast<std::size_t>(percent);
+  };
+  while (!shows(probe, expectedProbe) || !shows({0, 0, expected.width, expected.height}, expected)) {
+    if (Exited(pid) || sinceStart() > Patience) return 1;
+    std::this_thread::sleep_for(MatchPoll);
   }
-  std::printf("%zu\n", same * 100 / (expected.size() / 3));
+  std::printf("%d %lu %lld %lld\n", static_cast<int>(pid), w, static_cast<long long>(window.count()),
+              static_cast<long long>(sinceStart().count()));
   return 0;
 }
 
@@ -154,7 +249,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: %s find NAME | size WID | close WID | shot WID FILE.png | match WID FILE.png | count WID X1 "
-                 "Y1 X2 Y2 RRGGBB\n",
+                 "Y1 X2 Y2 RRGGBB | time-start NAME FILE.png PERCENT PROGRAM [ARG...]\n",
                  argv[0]);
     return 2;
   }
@@ -165,6 +260,9 @@ int main(int argc, char** argv) {
   }
   const std::string command = argv[1];
   if (command == "find") return Find(display.get(), argv[2]);
+  if (command == "time-start" && argc >= 6) {
+    return TimeStart(display.get(), argv[2], argv[3], std::atoi(argv[4]), &argv[5]);
+  }
   const Window w = std::strtoul(argv[2], nullptr, 0);
   if (command == "size") return Size(display.get(), w);
   if (command == "close") return Close(display.get(), w);

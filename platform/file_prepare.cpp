@@ -1,0 +1,38 @@
+#include "platform/file_prepare.h"
+
+#include "platform/file_bytes.h"
+#include "platform/image_png.h"
+#include "platform/sound_file.h"
+
+namespace platform {
+namespace {
+
+// Sounds at least this long (the music) decode in the background: the title
+// shows without waiting for them, and they are ready long before a chase
+// needs them.
+constexpr double BackgroundSeconds = 5.0;
+
+}  // namespace
+
+std::optional<Image> PrepareImage(const std::string& path) {
+  const auto bytes = ReadFileBytes(path.c_str());
+  if (!bytes) return std::nullopt;
+  return DecodePng(*bytes);
+}
+
+// The headers are checked here even for a long sound, so that a file that is
+// no playable sound is refused at once.
+std::optional<PreparedSound> PrepareSound(const std::string& path) {
+  auto bytes = ReadFileBytes(path.c_str());
+  if (!bytes) return std::nullopt;
+  const SoundProbe probe = ProbeSound(*bytes);
+  if (probe.refusal != nullptr) return std::nullopt;
+  if (static_cast<double>(probe.shape.frames) >= BackgroundSeconds * probe.shape.rate) {
+    return PreparedSound{{}, std::move(*bytes)};
+  }
+  auto samples = DecodeForMixer(*bytes);
+  if (!samples) return std::nullopt;
+  return PreparedSound{std::move(*samples), {}};
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// The page runs on one thread: each load reads and decodes its file itself.
+#include "platform/platform.h"
+#include "platform/preload.h"
+
+namespace platform {
+
+std::optional<Image> TakeImage(const char* path) { return PrepareImage(path); }
+
+std::optional<PreparedSound> TakeSound(const char* path) { return PrepareSound(path); }
+
+void DropPreloads() {}
+
+}  // namespace platform
+
+int PreloadImageFile(const char* path) { return path != nullptr ? 0 : -1; }
+
+int PreloadSoundFile(const char* path) { return path != nullptr ? 0 : -1; }
