@@ -22,11 +22,14 @@ inline float Length(double dx, double dy) { return Root(SumOfSquares(dx, dy)); }
 struct Reach {
   double bound;
   float maxSumOfSquares;
+  // The largest double sum of squares that rounds to at most
+  // maxSumOfSquares: the same test on the sum before its rounding.
+  double maxUnroundedSum;
 };
 
 Reach MakeReach(double bound);
 
 // Reaches nothing, not even a distance of 0.
-constexpr Reach NoReach{-1, -1};
+constexpr Reach NoReach{-1, -1, -1};
 
 inline bool IsWithin(float sumOfSquares, const Reach& reach) { return sumOfSquares <= reach.maxSumOfSquares; }

@@ -100,8 +100,8 @@ float AlongWall(WallZone zone, float h) {
 
 bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
                  double* dy, double* dx, int& count) {
-  const ThreatReaches reaches{ThreatReach.maxSumOfSquares, PursuerThreatReach.maxSumOfSquares, danger.maxSumOfSquares,
-                              pursuerDanger.maxSumOfSquares};
+  const ThreatReaches reaches{ThreatReach.maxUnroundedSum, PursuerThreatReach.maxUnroundedSum, danger.maxUnroundedSum,
+                              pursuerDanger.maxUnroundedSum};
   const Motion& thief = thieves[i].motion;
   return ActiveKernels().threats(officerPositions, officerCount, thief.x, thief.y, i, reaches, dy, dx, count);
 }
@@ -128,8 +128,8 @@ float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
 void EscapeHeading(int i, WallZone zone) {
   PaddedPositions officerPositions;
   GatherOfficers(officerPositions);
-  double dy[AgentCapacity];
-  double dx[AgentCapacity];
+  double dy[LaneCapacity];
+  double dx[LaneCapacity];
   float bearings[AgentCapacity];
   int count = 0;
   ScanThreats(i, officerPositions, NoReach, NoReach, dy, dx, count);

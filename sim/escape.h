@@ -10,7 +10,7 @@
 void EscapeHeading(int i, WallZone zone);
 
 // Appends the officers threatening thief i as (dy, dx) at dy[count],
-// dx[count] and counts them; returns whether one is within danger, or
+// dx[count] and counts them, with room needed for LaneCapacity; returns whether one is within danger, or
 // within pursuerDanger while pursuing it.
 bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& danger, const Reach& pursuerDanger,
                  double* dy, double* dx, int& count);

@@ -53,9 +53,25 @@ inline void Store(Element* p, Vector v) {
   std::memcpy(p, &v, sizeof v);
 }
 
+// Conversions between lane widths. GCC 12 splits the generic conversions of
+// whole vectors into halves, so the instructions are named where they exist.
+#if defined(__AVX512F__)
+inline Doubles Widen(Floats f) { return reinterpret_cast<Doubles>(_mm512_cvtps_pd(reinterpret_cast<__m256>(f))); }
+inline Floats Narrow(Doubles d) { return reinterpret_cast<Floats>(_mm512_cvtpd_ps(reinterpret_cast<__m512d>(d))); }
+inline Lanes64 Widen(Lanes32 m) {
+  return reinterpret_cast<Lanes64>(_mm512_cvtepi32_epi64(reinterpret_cast<__m256i>(m)));
+}
+#elif defined(__AVX2__)
+inline Doubles Widen(Floats f) { return reinterpret_cast<Doubles>(_mm256_cvtps_pd(reinterpret_cast<__m128>(f))); }
+inline Floats Narrow(Doubles d) { return reinterpret_cast<Floats>(_mm256_cvtpd_ps(reinterpret_cast<__m256d>(d))); }
+inline Lanes64 Widen(Lanes32 m) {
+  return reinterpret_cast<Lanes64>(_mm256_cvtepi32_epi64(reinterpret_cast<__m128i>(m)));
+}
+#else
 inline Doubles Widen(Floats f) { return __builtin_convertvector(f, Doubles); }
 inline Floats Narrow(Doubles d) { return __builtin_convertvector(d, Floats); }
 inline Lanes64 Widen(Lanes32 m) { return __builtin_convertvector(m, Lanes64); }
+#endif
 
 inline Doubles Abs(Doubles v) { return reinterpret_cast<Doubles>(reinterpret_cast<Lanes64>(v) & Splat64(INT64_MAX)); }
 

@@ -36,9 +36,9 @@ CpuPath ChosenPath() {
 }
 
 CpuPath activePath = ChosenPath();
-const Kernels* activeKernels = &KernelsOf(activePath);
-
 }  // namespace
+
+const Kernels* activeKernels = &KernelsOf(activePath);
 
 const Kernels& KernelsOf(CpuPath path) {
 #if defined(MURVELLO_X86_KERNELS)
@@ -48,8 +48,6 @@ const Kernels& KernelsOf(CpuPath path) {
   (void)path;
   return PlainKernels;
 }
-
-const Kernels& ActiveKernels() { return *activeKernels; }
 
 CpuPath ActiveCpuPath() { return activePath; }
 

@@ -8,21 +8,24 @@
 #include "sim/chase_state.h"
 
 // Scans read positions as lists padded to whole vectors: entries from count
-// up to the padded length lie far outside the field.
+// up to the padded length lie far outside the field. They are widened to
+// double precision once, as every difference takes them, and the tags to
+// the lanes of the differences.
 constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
 
 struct PaddedPositions {
-  float x[LaneCapacity];
-  float y[LaneCapacity];
+  double x[LaneCapacity];
+  double y[LaneCapacity];
   // An officer's target, or a thief's caught flag.
-  std::int32_t tag[LaneCapacity];
+  std::int64_t tag[LaneCapacity];
 };
 
+// Reach.maxUnroundedSum of each reach (sim/distance.h).
 struct ThreatReaches {
-  float threat;
-  float pursuerThreat;
-  float danger;
-  float pursuerDanger;
+  double threat;
+  double pursuerThreat;
+  double danger;
+  double pursuerDanger;
 };
 
 // Every thief as a key whose order is nearest first, lowest index on equal
@@ -45,21 +48,29 @@ struct Kernels {
   void (*cosSin)(const float* heading, float* cosOut, float* sinOut, int n);
   // For thief `self` at (x, y): appends (dy, dx) towards each officer that
   // threatens it, in officer order, at dy[count], dx[count] and counts them;
-  // returns whether an officer puts it in danger.
-  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+  // returns whether an officer puts it in danger. Entries after the new
+  // count may be overwritten up to LaneCapacity entries from the old one.
+  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
                   const ThreatReaches& reaches, double* dy, double* dx, int& count);
-  // Free thieves (tag 0) whose sum of squares from (x, y) is at most reach,
+  // Free thieves (tag 0) whose sum of squares from (x, y) is within reach (its
+  // Reach.maxUnroundedSum),
   // leaving out those certainly behind an agent moving at (vx, vy): more
   // than PI/2 + 1e-4 away from its direction of motion.
-  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                      CandidateList& out);
+  // The candidate after `after` in nearest-first order: the smallest key
+  // above it, NoCandidate when none.
+  std::int64_t (*nextCandidate)(const CandidateList& candidates, std::int64_t after);
 };
 
 enum class CpuPath { Plain, Avx2, Avx512 };
 
 // The path in use: the best one the processor runs, or the one named by the
 // environment variable MURVELLO_CPU (plain, avx2 or avx512) when it runs.
-const Kernels& ActiveKernels();
+// Read inline: the passes call kernels hundreds of times a frame. Set only
+// by sim/kernels.cpp.
+extern const Kernels* activeKernels;
+inline const Kernels& ActiveKernels() { return *activeKernels; }
 CpuPath ActiveCpuPath();
 
 // For tests and benchmarks. Returns false, changing nothing, when the

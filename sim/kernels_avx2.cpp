@@ -2,4 +2,4 @@
 #include "sim/exact_maths_lanes.h"
 #include "sim/scan_lanes.h"
 
-extern const Kernels Avx2Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates};
+extern const Kernels Avx2Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates, NextCandidate};

@@ -4,7 +4,7 @@ namespace {
 
 // Padding lies this far outside the field: no reach of the chase gets there.
 constexpr float FarAway = 1.0e6f;
-constexpr std::int32_t PaddingTag = -2;
+constexpr std::int64_t PaddingTag = -2;
 
 void Pad(PaddedPositions& positions, int count) {
   for (int k = count; k < LaneCapacity; ++k) {

@@ -50,16 +50,6 @@ bool InView(float motionAngle, float bearing) {
   return std::fabs(offset) < FieldOfView;
 }
 
-// The next key after `after` in nearest-first order; NoCandidate when none.
-std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) {
-  std::int64_t next = NoCandidate;
-  for (int k = 0; k < candidates.count; ++k) {
-    const std::int64_t key = candidates.key[k];
-    if (key > after && key < next) next = key;
-  }
-  return next;
-}
-
 void MotionAngles(OfficerPasses& p, int first, int last) {
   for (int j = first; j < last; ++j) {
     p.vx[j] = officers[j].motion.vx;
@@ -81,7 +71,7 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
   for (int j = first; j < last; ++j) {
     const Motion& officer = officers[j].motion;
     kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, officer.vx, officer.vy,
-                       SearchReach.maxSumOfSquares, p.candidates[j]);
+                       SearchReach.maxUnroundedSum, p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
     if (p.trying[j] != NoCandidate) p.looking[looking++] = j;
@@ -100,7 +90,7 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
         p.targetBearing[j] = p.bearings[n];
         continue;
       }
-      p.trying[j] = NextCandidate(p.candidates[j], p.trying[j]);
+      p.trying[j] = kernels.nextCandidate(p.candidates[j], p.trying[j]);
       if (p.trying[j] != NoCandidate) p.looking[still++] = j;
     }
     looking = still;

@@ -1,7 +1,8 @@
 // The distance scans of the chase, several agents at a time: the same
-// double-precision differences, single-precision sums of squares and
-// comparisons as the one-at-a-time rules. Included after
-// sim/exact_maths_lanes.h by the kernels_*.cpp files only.
+// double-precision differences and sums of squares as the one-at-a-time
+// rules. Their reach tests compare the sums before the rounding to single
+// precision with Reach.maxUnroundedSum, which gives the same answers.
+// Included after sim/exact_maths_lanes.h by the kernels_*.cpp files only.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +11,24 @@
 
 namespace {
 
-// Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y).
-inline Floats SumsOfSquares(const float* xs, const float* ys, float x, float y, Doubles& dx, Doubles& dy) {
-  dx = Widen(Load<Floats>(xs)) - static_cast<double>(x);
-  dy = Widen(Load<Floats>(ys)) - static_cast<double>(y);
-  return Narrow(dx * dx + dy * dy);
+// Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y),
+// not yet rounded to single precision.
+inline Doubles UnroundedSums(const double* xs, const double* ys, float x, float y, Doubles& dx, Doubles& dy) {
+  dx = Load<Doubles>(xs) - static_cast<double>(x);
+  dy = Load<Doubles>(ys) - static_cast<double>(y);
+  return dx * dx + dy * dy;
 }
 
 // Appends dy and dx of the lanes whose bit is set, in lane order; without
-// a branch where the processor can store selected lanes.
+// a branch where the processor can gather selected lanes. That writes a
+// whole vector from count on, so the lists need room for the padded length.
+// The selected lanes are packed in a register and stored whole: a masked
+// compressing store to memory is many times slower on some processors.
 inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Doubles dx, unsigned bits) {
 #if defined(__AVX512F__)
-  _mm512_mask_compressstoreu_pd(dyOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dy));
-  _mm512_mask_compressstoreu_pd(dxOut + count, static_cast<__mmask8>(bits), reinterpret_cast<__m512d>(dx));
+  const __mmask8 mask = static_cast<__mmask8>(bits);
+  _mm512_storeu_pd(dyOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dy)));
+  _mm512_storeu_pd(dxOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dx)));
   count += __builtin_popcount(bits);
 #else
   for (; bits != 0; bits &= bits - 1) {
@@ -34,9 +40,40 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 #endif
 }
 
-// The sums of squares are compared in double precision, which is exact for
-// single-precision values and keeps every mask in 64-bit lanes.
-bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int32_t self,
+#if defined(__AVX512F__)
+
+// The same scans with the lane masks in mask registers, where GCC's generic
+// vectors would turn every mask into a vector and back. A pursuer is within
+// a reach when within either of the two, so each lane compares once, with
+// the larger reach for a pursuer.
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
+                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+  const __m512d from[] = {_mm512_set1_pd(x), _mm512_set1_pd(y)};
+  const __m512i selfLanes = _mm512_set1_epi64(self);
+  const __m512d threatReach = _mm512_set1_pd(reaches.threat);
+  const __m512d pursuerThreatReach = _mm512_set1_pd(std::max(reaches.threat, reaches.pursuerThreat));
+  const __m512d dangerReach = _mm512_set1_pd(reaches.danger);
+  const __m512d pursuerDangerReach = _mm512_set1_pd(std::max(reaches.danger, reaches.pursuerDanger));
+  int count = countOut;
+  unsigned danger = 0;
+  for (int k = 0; k < officerCount; k += Width) {
+    const __m512d dx = _mm512_sub_pd(_mm512_loadu_pd(officers.x + k), from[0]);
+    const __m512d dy = _mm512_sub_pd(_mm512_loadu_pd(officers.y + k), from[1]);
+    const __m512d s = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
+    const __mmask8 pursuer = _mm512_cmpeq_epi64_mask(_mm512_loadu_si512(officers.tag + k), selfLanes);
+    const __m512d threatLimit = _mm512_mask_blend_pd(pursuer, threatReach, pursuerThreatReach);
+    const __m512d dangerLimit = _mm512_mask_blend_pd(pursuer, dangerReach, pursuerDangerReach);
+    danger |= _mm512_cmp_pd_mask(s, dangerLimit, _CMP_LE_OQ);
+    AppendLanes(dyOut, dxOut, count, reinterpret_cast<Doubles>(dy), reinterpret_cast<Doubles>(dx),
+                _mm512_cmp_pd_mask(s, threatLimit, _CMP_LE_OQ));
+  }
+  countOut = count;
+  return danger != 0;
+}
+
+#else
+
+bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const double threatReach = reaches.threat;
   const double pursuerThreatReach = reaches.pursuerThreat;
@@ -47,8 +84,8 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
   for (int k = 0; k < officerCount; k += Width) {
     Doubles dx;
     Doubles dy;
-    const Doubles s = Widen(SumsOfSquares(officers.x + k, officers.y + k, x, y, dx, dy));
-    const Lanes64 pursuer = Widen(Lanes32(Load<Lanes32>(officers.tag + k) == self));
+    const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
+    const Lanes64 pursuer = Load<Lanes64>(officers.tag + k) == self;
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
@@ -56,6 +93,8 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
   countOut = count;
   return Bits(danger) != 0;
 }
+
+#endif
 
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits
@@ -73,6 +112,16 @@ inline Floats Roots(Floats s) {
 #endif
 }
 
+inline std::int64_t SmallestLane(Lanes64 v) {
+#if defined(__AVX512F__)
+  return _mm512_reduce_min_epi64(reinterpret_cast<__m512i>(v));
+#else
+  std::int64_t smallest = v[0];
+  for (int l = 1; l < Width; ++l) smallest = v[l] < smallest ? v[l] : smallest;
+  return smallest;
+#endif
+}
+
 inline Lanes64 LaneNumbers() {
   Lanes64 numbers;
   for (int l = 0; l < Width; ++l) numbers[l] = l;
@@ -87,7 +136,7 @@ inline Lanes64 LaneNumbers() {
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, float reach,
+void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
@@ -97,19 +146,28 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
   for (; k < thiefCount; k += Width) {
     Doubles dx;
     Doubles dy;
-    const Floats s = SumsOfSquares(thieves.x + k, thieves.y + k, x, y, dx, dy);
+    const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
-    const Lanes64 behind = (dot < 0) & (dot * dot > (dx * dx + dy * dy) * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = Widen(Lanes32((s <= reach) & (Load<Lanes32>(thieves.tag + k) == 0))) & ~behind;
-    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(s)));
+    const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.tag + k) == 0) & ~behind;
+    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(Narrow(s))));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);
     Store(out.key + k, key);
     nearest = key < nearest ? key : nearest;
   }
   out.count = k;
-  out.nearest = NoCandidate;
-  for (int l = 0; l < Width; ++l) out.nearest = nearest[l] < out.nearest ? nearest[l] : out.nearest;
+  out.nearest = SmallestLane(nearest);
+}
+
+std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) {
+  Lanes64 next = Splat64(NoCandidate);
+  for (int k = 0; k < candidates.count; k += Width) {
+    const Lanes64 key = Load<Lanes64>(candidates.key + k);
+    const Lanes64 later = key > after ? key : Splat64(NoCandidate);
+    next = later < next ? later : next;
+  }
+  return SmallestLane(next);
 }
 
 }  // namespace

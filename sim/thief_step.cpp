@@ -23,10 +23,11 @@ struct ThiefPasses {
   bool danger[AgentCapacity];
   WallZone zones[AgentCapacity];
   // Every free thief's threats, one after another: thief k's from first[k]
-  // to first[k + 1], so that one call takes all the bearings of the frame.
+  // to first[k + 1], so that one call takes all the bearings of the frame;
+  // the last scan may write a vector's length past them.
   int first[AgentCapacity + 1];
-  double dy[AgentCapacity * AgentCapacity];
-  double dx[AgentCapacity * AgentCapacity];
+  double dy[AgentCapacity * AgentCapacity + LaneCapacity];
+  double dx[AgentCapacity * AgentCapacity + LaneCapacity];
   float bearings[AgentCapacity * AgentCapacity];
 };
 
