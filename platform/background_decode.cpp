@@ -1,14 +1,12 @@
 #include "platform/background_decode.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <future>
 
 #include "platform/mixer.h"
 #include "platform/sound_file.h"
+#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -21,15 +19,11 @@ struct PendingDecode {
 // Touched only by the game's thread.
 std::vector<PendingDecode> pending;
 
-// Linux gives each thread its own niceness: the decode yields the processor
-// to the start-up still under way, since nothing plays it for seconds.
-constexpr int DecodeNiceness = 10;
-
 }  // namespace
 
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path) {
   auto decode = [handle, bytes = std::move(bytes), path = std::move(path)] {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), DecodeNiceness);
+    SetThreadNiceness(BackgroundNiceness);
     auto samples = DecodeForMixer(bytes);
     if (!samples) {
       std::fprintf(stderr, "murvello: %s does not decode; it stays silent\n", path.c_str());

@@ -13,6 +13,7 @@
 
 #include "platform/font_lookup.h"
 #include "platform/settings.h"
+#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -124,7 +125,10 @@ void SetFontSize(int pixels) {
 
 void BeginFontLookup() {
   if (lookedUp || pendingLookup.valid()) return;
-  pendingLookup = std::async(std::launch::async, Open);
+  pendingLookup = std::async(std::launch::async, [] {
+    SetThreadNiceness(StartHelperNiceness);
+    return Open();
+  });
 }
 
 void CloseFont() {

@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,7 @@ bool working = false;
 std::future<void> worker;
 
 void Work() {
+  SetThreadNiceness(StartHelperNiceness);
   for (;;) {
     std::packaged_task<PreparedFile()> job;
     {

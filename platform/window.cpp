@@ -157,6 +157,9 @@ class Window {
     if (!icon.empty()) SetIcon(window_.get(), icon.c_str());
     SetFullscreen(full);
     presenter_ = ChoosePresenter(window_.get());
+    // Black from the start rather than whatever the display held there; the
+    // display's first picture also costs most, and the files load meanwhile.
+    Show(BackPixels());
   }
 
   void SetCaption(const char* title) { SDL_SetWindowTitle(window_.get(), title); }

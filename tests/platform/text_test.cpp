@@ -133,16 +133,19 @@ TEST(Utf8Test, DecodesOrReplacesEachSequence) {
   }
 }
 
-// A fontconfig setup that knows no fonts at all.
+// A fontconfig setup that knows no fonts at all. The library looks the font
+// up from its start, so it starts again under this setup.
 class NoFontTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    EndLibrary();
     const char* previous = std::getenv("FONTCONFIG_FILE");
     previous_ = previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
     const std::string config = PathFor("fonts.conf");
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    ASSERT_EQ(StartHeadless(), 0);
   }
   void TearDown() override {
     if (previous_) {
