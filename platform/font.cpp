@@ -13,7 +13,6 @@
 
 #include "platform/font_lookup.h"
 #include "platform/settings.h"
-#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -125,10 +124,7 @@ void SetFontSize(int pixels) {
 
 void BeginFontLookup() {
   if (lookedUp || pendingLookup.valid()) return;
-  pendingLookup = std::async(std::launch::async, [] {
-    SetThreadNiceness(StartHelperNiceness);
-    return Open();
-  });
+  pendingLookup = std::async(std::launch::async, Open);
 }
 
 void CloseFont() {

@@ -13,7 +13,6 @@
 
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -38,7 +37,6 @@ bool working = false;
 std::future<void> worker;
 
 void Work() {
-  SetThreadNiceness(StartHelperNiceness);
   for (;;) {
     std::packaged_task<PreparedFile()> job;
     {

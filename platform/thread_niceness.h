@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// The start's helpers (the font lookup, the preloads): needed by the first
-// frame, but the window comes first.
-constexpr int StartHelperNiceness = 5;
-// Background decodes: nothing plays them for seconds.
+// Background decodes: nothing plays them for seconds. (The start's own
+// helpers, the font lookup and the preloads, keep the game's niceness: below
+// it they lose the processor to the X server while the window opens, and the
+// first frame waits for them.)
 constexpr int BackgroundNiceness = 10;
 
 // For the calling thread only.
