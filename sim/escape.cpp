@@ -1,8 +1,12 @@
 #include "sim/escape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 #include "sim/angles.h"
 #include "sim/chase_state.h"
@@ -56,14 +60,69 @@ void MeasureGaps(const float bearings[], int count, float gaps[]) {
 
 // The runner-up is the record the widest gap displaced, not the second
 // widest gap.
-void ChooseGaps(const float bearings[], const float gaps[], int count, Gap& best, Gap& runnerUp) {
-  for (int k = 0; k < count; ++k) {
-    if (gaps[k] > best.width) {
-      runnerUp = best;
-      best.width = gaps[k];
-      best.heading = static_cast<float>(bearings[k] - gaps[k] * 0.5);
-    }
+void Consider(float width, float upper, Gap& best, Gap& runnerUp) {
+  if (width > best.width) {
+    runnerUp = best;
+    best.width = width;
+    best.heading = static_cast<float>(upper - width * 0.5);
   }
+}
+
+void ChooseGaps(const float bearings[], const float gaps[], int count, Gap& best, Gap& runnerUp) {
+  for (int k = 0; k < count; ++k) Consider(gaps[k], bearings[k], best, runnerUp);
+}
+
+// Long lists skip the sort: the bearings go into equal sectors by an index
+// that never decreases with the bearing, so each sector's bearings are
+// consecutive in the sorted order and the gaps inside a sector are no wider
+// than a sector (plus roundings, covered by the margin). When a gap between
+// sectors is wider than that, the widest gap, and a runner-up wide enough to
+// matter, lie between sectors, where this meets them in the sorted order.
+constexpr int SectorCount = 64;
+constexpr int SectorsFrom = 16;
+constexpr float SectorScale = static_cast<float>(SectorCount / TwoPi);
+constexpr float SectorLimit = static_cast<float>(TwoPi / SectorCount * 1.001);
+static_assert(SectorLimit < FallBackWidth);
+
+struct SectorBounds {
+  float lowest[SectorCount];
+  float highest[SectorCount];
+};
+
+constexpr SectorBounds EmptySectors() {
+  SectorBounds s{};
+  for (int j = 0; j < SectorCount; ++j) {
+    s.lowest[j] = std::numeric_limits<float>::infinity();
+    s.highest[j] = -std::numeric_limits<float>::infinity();
+  }
+  return s;
+}
+constexpr SectorBounds NoBearings = EmptySectors();
+
+// False when no gap between sectors is surely the widest.
+bool ChooseGapsBySector(const float bearings[], int count, Gap& best, Gap& runnerUp) {
+  SectorBounds s;
+  std::memcpy(&s, &NoBearings, sizeof s);
+  std::uint64_t filled = 0;
+  for (int k = 0; k < count; ++k) {
+    const float b = bearings[k];
+    const int j = std::min(static_cast<int>(b * SectorScale), SectorCount - 1);
+    s.lowest[j] = std::min(s.lowest[j], b);
+    s.highest[j] = std::max(s.highest[j], b);
+    filled |= std::uint64_t{1} << j;
+  }
+  int j = SectorCount - 1 - std::countl_zero(filled);
+  const float wrappedFirst = static_cast<float>(s.highest[j] - TwoPi);
+  float upper = s.lowest[j];
+  filled &= ~(std::uint64_t{1} << j);
+  while (filled != 0) {
+    j = SectorCount - 1 - std::countl_zero(filled);
+    filled &= ~(std::uint64_t{1} << j);
+    Consider(static_cast<float>(static_cast<double>(upper) - s.highest[j]), upper, best, runnerUp);
+    upper = s.lowest[j];
+  }
+  Consider(static_cast<float>(static_cast<double>(upper) - wrappedFirst), upper, best, runnerUp);
+  return best.width > SectorLimit;
 }
 
 bool PointsIntoWall(WallZone zone, float h) {
@@ -108,13 +167,16 @@ bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& da
 
 float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
   if (count == 0) return current;
-  float gaps[AgentCapacity];
   WrapBearings(bearings, count);
-  SortDescending(bearings, count);
-  MeasureGaps(bearings, count, gaps);
   Gap best{0, current};
   Gap runnerUp{0, current};
-  ChooseGaps(bearings, gaps, count, best, runnerUp);
+  if (count < SectorsFrom || !ChooseGapsBySector(bearings, count, best, runnerUp)) {
+    best = runnerUp = Gap{0, current};
+    float gaps[AgentCapacity];
+    SortDescending(bearings, count);
+    MeasureGaps(bearings, count, gaps);
+    ChooseGaps(bearings, gaps, count, best, runnerUp);
+  }
 
   float h = best.heading;
   if (h < 0) h = static_cast<float>(h + TwoPi);
