@@ -4,9 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <limits>
 
 #include "sim/angles.h"
 #include "sim/chase_state.h"
@@ -37,11 +35,11 @@ struct Gap {
   float heading;
 };
 
-// Bearings into [0, 2PI).
+// A bearing into [0, 2PI).
+float Wrapped(float bearing) { return bearing < 0 ? static_cast<float>(bearing + TwoPi) : bearing; }
+
 void WrapBearings(float bearings[], int count) {
-  for (int k = 0; k < count; ++k) {
-    if (bearings[k] < 0) bearings[k] = static_cast<float>(bearings[k] + TwoPi);
-  }
+  for (int k = 0; k < count; ++k) bearings[k] = Wrapped(bearings[k]);
 }
 
 // Equal bearings are interchangeable, so any sort yields the order an
@@ -68,7 +66,10 @@ void Consider(float width, float upper, Gap& best, Gap& runnerUp) {
   }
 }
 
-void ChooseGaps(const float bearings[], const float gaps[], int count, Gap& best, Gap& runnerUp) {
+void ChooseGapsSorted(float bearings[], int count, Gap& best, Gap& runnerUp) {
+  float gaps[AgentCapacity];
+  SortDescending(bearings, count);
+  MeasureGaps(bearings, count, gaps);
   for (int k = 0; k < count; ++k) Consider(gaps[k], bearings[k], best, runnerUp);
 }
 
@@ -84,42 +85,32 @@ constexpr float SectorScale = static_cast<float>(SectorCount / TwoPi);
 constexpr float SectorLimit = static_cast<float>(TwoPi / SectorCount * 1.001);
 static_assert(SectorLimit < FallBackWidth);
 
-struct SectorBounds {
+// Wraps the bearings as it goes; false when no gap between sectors is surely
+// the widest. A sector's bounds are set by its first bearing, so the bounds
+// of empty sectors are never read.
+bool ChooseGapsBySector(float bearings[], int count, Gap& best, Gap& runnerUp) {
   float lowest[SectorCount];
   float highest[SectorCount];
-};
-
-constexpr SectorBounds EmptySectors() {
-  SectorBounds s{};
-  for (int j = 0; j < SectorCount; ++j) {
-    s.lowest[j] = std::numeric_limits<float>::infinity();
-    s.highest[j] = -std::numeric_limits<float>::infinity();
-  }
-  return s;
-}
-constexpr SectorBounds NoBearings = EmptySectors();
-
-// False when no gap between sectors is surely the widest.
-bool ChooseGapsBySector(const float bearings[], int count, Gap& best, Gap& runnerUp) {
-  SectorBounds s;
-  std::memcpy(&s, &NoBearings, sizeof s);
   std::uint64_t filled = 0;
   for (int k = 0; k < count; ++k) {
-    const float b = bearings[k];
+    const float b = Wrapped(bearings[k]);
+    bearings[k] = b;
     const int j = std::min(static_cast<int>(b * SectorScale), SectorCount - 1);
-    s.lowest[j] = std::min(s.lowest[j], b);
-    s.highest[j] = std::max(s.highest[j], b);
-    filled |= std::uint64_t{1} << j;
+    const std::uint64_t bit = std::uint64_t{1} << j;
+    const bool first = (filled & bit) == 0;
+    lowest[j] = first ? b : std::min(lowest[j], b);
+    highest[j] = first ? b : std::max(highest[j], b);
+    filled |= bit;
   }
-  int j = SectorCount - 1 - std::countl_zero(filled);
-  const float wrappedFirst = static_cast<float>(s.highest[j] - TwoPi);
-  float upper = s.lowest[j];
+  int j = std::bit_width(filled) - 1;
+  const float wrappedFirst = static_cast<float>(highest[j] - TwoPi);
+  float upper = lowest[j];
   filled &= ~(std::uint64_t{1} << j);
   while (filled != 0) {
-    j = SectorCount - 1 - std::countl_zero(filled);
+    j = std::bit_width(filled) - 1;
     filled &= ~(std::uint64_t{1} << j);
-    Consider(static_cast<float>(static_cast<double>(upper) - s.highest[j]), upper, best, runnerUp);
-    upper = s.lowest[j];
+    Consider(static_cast<float>(static_cast<double>(upper) - highest[j]), upper, best, runnerUp);
+    upper = lowest[j];
   }
   Consider(static_cast<float>(static_cast<double>(upper) - wrappedFirst), upper, best, runnerUp);
   return best.width > SectorLimit;
@@ -167,15 +158,14 @@ bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& da
 
 float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
   if (count == 0) return current;
-  WrapBearings(bearings, count);
   Gap best{0, current};
   Gap runnerUp{0, current};
-  if (count < SectorsFrom || !ChooseGapsBySector(bearings, count, best, runnerUp)) {
+  if (count < SectorsFrom) {
+    WrapBearings(bearings, count);
+    ChooseGapsSorted(bearings, count, best, runnerUp);
+  } else if (!ChooseGapsBySector(bearings, count, best, runnerUp)) {
     best = runnerUp = Gap{0, current};
-    float gaps[AgentCapacity];
-    SortDescending(bearings, count);
-    MeasureGaps(bearings, count, gaps);
-    ChooseGaps(bearings, gaps, count, best, runnerUp);
+    ChooseGapsSorted(bearings, count, best, runnerUp);
   }
 
   float h = best.heading;
