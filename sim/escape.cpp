@@ -1,7 +1,9 @@
 #include "sim/escape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "sim/angles.h"
@@ -33,11 +35,11 @@ struct Gap {
   float heading;
 };
 
-// Bearings into [0, 2PI).
+// A bearing into [0, 2PI).
+float Wrapped(float bearing) { return bearing < 0 ? static_cast<float>(bearing + TwoPi) : bearing; }
+
 void WrapBearings(float bearings[], int count) {
-  for (int k = 0; k < count; ++k) {
-    if (bearings[k] < 0) bearings[k] = static_cast<float>(bearings[k] + TwoPi);
-  }
+  for (int k = 0; k < count; ++k) bearings[k] = Wrapped(bearings[k]);
 }
 
 // Equal bearings are interchangeable, so any sort yields the order an
@@ -56,14 +58,62 @@ void MeasureGaps(const float bearings[], int count, float gaps[]) {
 
 // The runner-up is the record the widest gap displaced, not the second
 // widest gap.
-void ChooseGaps(const float bearings[], const float gaps[], int count, Gap& best, Gap& runnerUp) {
-  for (int k = 0; k < count; ++k) {
-    if (gaps[k] > best.width) {
-      runnerUp = best;
-      best.width = gaps[k];
-      best.heading = static_cast<float>(bearings[k] - gaps[k] * 0.5);
-    }
+void Consider(float width, float upper, Gap& best, Gap& runnerUp) {
+  if (width > best.width) {
+    runnerUp = best;
+    best.width = width;
+    best.heading = static_cast<float>(upper - width * 0.5);
   }
+}
+
+void ChooseGapsSorted(float bearings[], int count, Gap& best, Gap& runnerUp) {
+  float gaps[AgentCapacity];
+  SortDescending(bearings, count);
+  MeasureGaps(bearings, count, gaps);
+  for (int k = 0; k < count; ++k) Consider(gaps[k], bearings[k], best, runnerUp);
+}
+
+// Long lists skip the sort: the bearings go into equal sectors by an index
+// that never decreases with the bearing, so each sector's bearings are
+// consecutive in the sorted order and the gaps inside a sector are no wider
+// than a sector (plus roundings, covered by the margin). When a gap between
+// sectors is wider than that, the widest gap, and a runner-up wide enough to
+// matter, lie between sectors, where this meets them in the sorted order.
+constexpr int SectorCount = 64;
+constexpr int SectorsFrom = 16;
+constexpr float SectorScale = static_cast<float>(SectorCount / TwoPi);
+constexpr float SectorLimit = static_cast<float>(TwoPi / SectorCount * 1.001);
+static_assert(SectorLimit < FallBackWidth);
+
+// Wraps the bearings as it goes; false when no gap between sectors is surely
+// the widest. A sector's bounds are set by its first bearing, so the bounds
+// of empty sectors are never read.
+bool ChooseGapsBySector(float bearings[], int count, Gap& best, Gap& runnerUp) {
+  float lowest[SectorCount];
+  float highest[SectorCount];
+  std::uint64_t filled = 0;
+  for (int k = 0; k < count; ++k) {
+    const float b = Wrapped(bearings[k]);
+    bearings[k] = b;
+    const int j = std::min(static_cast<int>(b * SectorScale), SectorCount - 1);
+    const std::uint64_t bit = std::uint64_t{1} << j;
+    const bool first = (filled & bit) == 0;
+    lowest[j] = first ? b : std::min(lowest[j], b);
+    highest[j] = first ? b : std::max(highest[j], b);
+    filled |= bit;
+  }
+  int j = std::bit_width(filled) - 1;
+  const float wrappedFirst = static_cast<float>(highest[j] - TwoPi);
+  float upper = lowest[j];
+  filled &= ~(std::uint64_t{1} << j);
+  while (filled != 0) {
+    j = std::bit_width(filled) - 1;
+    filled &= ~(std::uint64_t{1} << j);
+    Consider(static_cast<float>(static_cast<double>(upper) - highest[j]), upper, best, runnerUp);
+    upper = lowest[j];
+  }
+  Consider(static_cast<float>(static_cast<double>(upper) - wrappedFirst), upper, best, runnerUp);
+  return best.width > SectorLimit;
 }
 
 bool PointsIntoWall(WallZone zone, float h) {
@@ -108,13 +158,15 @@ bool ScanThreats(int i, const PaddedPositions& officerPositions, const Reach& da
 
 float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
   if (count == 0) return current;
-  float gaps[AgentCapacity];
-  WrapBearings(bearings, count);
-  SortDescending(bearings, count);
-  MeasureGaps(bearings, count, gaps);
   Gap best{0, current};
   Gap runnerUp{0, current};
-  ChooseGaps(bearings, gaps, count, best, runnerUp);
+  if (count < SectorsFrom) {
+    WrapBearings(bearings, count);
+    ChooseGapsSorted(bearings, count, best, runnerUp);
+  } else if (!ChooseGapsBySector(bearings, count, best, runnerUp)) {
+    best = runnerUp = Gap{0, current};
+    ChooseGapsSorted(bearings, count, best, runnerUp);
+  }
 
   float h = best.heading;
   if (h < 0) h = static_cast<float>(h + TwoPi);

@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <random>
+#include <vector>
 
+#include "sim/angles.h"
 #include "sim/escape.h"
 #include "tests/sim/sim_test.h"
 
@@ -200,6 +207,109 @@ TEST_F(EscapeTest, EveryZoneFallsBackToAWideEnoughRunnerUpClearOfItsWalls) {
     thieves[0].motion.heading = StartHeading;
     OfficersAt({c.runnerUp + 0.75, c.runnerUp - 0.75, c.runnerUp - 0.95});
     EXPECT_NEAR(Escape(c.zone), c.runnerUp, BearingSlack);
+  }
+}
+
+// Repeating bearings adds only gaps of width zero, which are never chosen, so
+// it must not change the heading; long lists take another way to the widest
+// gap than short ones, and this holds them to the same answer, ties and
+// roundings included. The bearings favour the troublesome: equal ones,
+// sixty-fourths of a turn and their neighbours, evenly spaced ones whose gaps
+// tie, tight clusters, zeros of both signs and the ends of atan2's range.
+TEST(EscapeHeadingTest, RepeatingEveryBearingChangesNothing) {
+  constexpr double Pi = 3.14159265358979323846;
+  const WallZone zones[] = {0,
+                            ZoneLeft,
+                            ZoneRight,
+                            ZoneTop,
+                            ZoneBottom,
+                            ZoneTop + ZoneLeft,
+                            ZoneTop + ZoneRight,
+                            ZoneBottom + ZoneLeft,
+                            ZoneBottom + ZoneRight};
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> turn(-Pi, Pi);
+  const auto intoRange = [](double a) { return static_cast<float>(a > Pi ? a - 2 * Pi : a); };
+  const auto pick = [&](int kind, float clusterAt, int spacing) -> float {
+    switch (kind) {
+      case 0: return static_cast<float>(turn(random));
+      case 1: {
+        const float edge = intoRange(static_cast<int>(random() % 64) * Pi / 32);
+        return std::nextafter(edge, (random() % 3 == 0) ? -4.0f : (random() % 2 == 0) ? 4.0f : edge);
+      }
+      case 2: return intoRange(static_cast<int>(random() % spacing) * 2 * Pi / spacing);
+      case 3: return clusterAt + static_cast<float>(random() % 1000) * 1e-5f;
+      default: {
+        const float ends[] = {0.0f, -0.0f, static_cast<float>(Pi), -static_cast<float>(Pi)};
+        return ends[random() % 4];
+      }
+    }
+  };
+  for (int trial = 0; trial < 20000; ++trial) {
+    const int distinct = 1 + static_cast<int>(random() % 15);
+    const int kind = static_cast<int>(random() % 6);
+    const float clusterAt = static_cast<float>(turn(random));
+    const int spacing = 2 + static_cast<int>(random() % 12);
+    std::vector<float> shortList;
+    for (int k = 0; k < distinct; ++k) {
+      const bool again = k > 0 && random() % 4 == 0;
+      shortList.push_back(again ? shortList[random() % k] : pick(kind == 5 ? random() % 5 : kind, clusterAt, spacing));
+    }
+    const int times = std::max(2, (16 + distinct - 1) / distinct) + static_cast<int>(random() % 3);
+    std::vector<float> longList;
+    for (int t = 0; t < times; ++t) longList.insert(longList.end(), shortList.begin(), shortList.end());
+    std::shuffle(longList.begin(), longList.end(), random);
+    const float current = static_cast<float>(turn(random));
+    for (const WallZone zone : zones) {
+      std::vector<float> a = shortList;
+      std::vector<float> b = longList;
+      const float once = EscapeHeading(a.data(), static_cast<int>(a.size()), current, zone);
+      const float repeated = EscapeHeading(b.data(), static_cast<int>(b.size()), current, zone);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(once), std::bit_cast<std::uint32_t>(repeated))
+          << "trial " << trial << ", zone " << zone << ", " << distinct << " bearings repeated " << times
+          << " times: " << once << " against " << repeated;
+    }
+  }
+}
+
+// The widest gap read off the sorted bearings, as the escape defines it: the
+// first strictly widest in descending order, its middle wrapped into [0, 2PI).
+float MiddleOfWidestGap(std::vector<float> bearings) {
+  for (float& b : bearings) b = b < 0 ? static_cast<float>(b + TwoPi) : b;
+  std::sort(bearings.begin(), bearings.end(), std::greater<>());
+  float width = 0;
+  float middle = 0;
+  const int count = static_cast<int>(bearings.size());
+  for (int k = 0; k < count; ++k) {
+    const float next = k + 1 < count ? bearings[k + 1] : static_cast<float>(bearings[0] - TwoPi);
+    const float gap = static_cast<float>(static_cast<double>(bearings[k]) - next);
+    if (gap > width) {
+      width = gap;
+      middle = static_cast<float>(bearings[k] - gap * 0.5);
+    }
+  }
+  return middle < 0 ? static_cast<float>(middle + TwoPi) : middle;
+}
+
+// Many officers around a thief leave only narrow gaps, the widest one often
+// between two that are nearly in line.
+TEST(EscapeHeadingTest, AmongManyNarrowGapsTheWidestIsFound) {
+  constexpr double Pi = 3.14159265358979323846;
+  std::mt19937 random(600);
+  for (int trial = 0; trial < 5000; ++trial) {
+    const int count = 16 + static_cast<int>(random() % (AgentCapacity - 15));
+    const double step = 2 * Pi / count;
+    std::uniform_real_distribution<double> jitter(0, step * (trial % 4) * 0.2);
+    std::vector<float> bearings;
+    for (int k = 0; k < count; ++k) {
+      const double a = k * step + jitter(random);
+      bearings.push_back(static_cast<float>(a > Pi ? a - 2 * Pi : a));
+    }
+    std::shuffle(bearings.begin(), bearings.end(), random);
+    const float expected = MiddleOfWidestGap(bearings);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(EscapeHeading(bearings.data(), count, 0.5f, 0)),
+              std::bit_cast<std::uint32_t>(expected))
+        << "trial " << trial << ", " << count << " bearings";
   }
 }
 
