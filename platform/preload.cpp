@@ -4,7 +4,6 @@
 #include "platform/preload.h"
 
 #include <deque>
-#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
