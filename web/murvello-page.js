@@ -30,7 +30,6 @@
   });
   let lastFrameAt = null;
 
-  let focused = document.hasFocus();
   let audio = null;
   let audioWanted = false;
   let fullscreenWanted = false;
@@ -95,9 +94,8 @@
     if (Module._murvello_key) Module._murvello_key(code, down ? 1 : 0);
   }
 
-  function onFocus(hasFocus) {
-    focused = hasFocus;
-    if (!hasFocus && Module._murvello_release_keys) Module._murvello_release_keys();
+  function onBlur() {
+    if (Module._murvello_release_keys) Module._murvello_release_keys();
   }
 
   async function fetchBytes(url) {
@@ -190,7 +188,9 @@
       if (shotFrames.has(stats.frames)) stats.shots[stats.frames] = canvasBase64();
       stats.frames += 1;
     },
-    murvelloPageActive() { return focused && !document.hidden; },
+    // Asked afresh each time: a focus the page gains without a focus event
+    // (as a headless browser may give it) still counts.
+    murvelloPageActive() { return document.hasFocus() && !document.hidden; },
     murvelloStartAudio() { audioWanted = true; },
     murvelloRequestFullscreen(on) {
       fullscreenWanted = on;
@@ -212,8 +212,7 @@
   window.murvelloCanvasBase64 = canvasBase64;
   window.addEventListener('keydown', (event) => onKey(event, true));
   window.addEventListener('keyup', (event) => onKey(event, false));
-  window.addEventListener('focus', () => onFocus(true));
-  window.addEventListener('blur', () => onFocus(false));
+  window.addEventListener('blur', onBlur);
   window.addEventListener('resize', fitCanvas);
   document.addEventListener('fullscreenchange', fitCanvas);
   document.getElementById('fullscreen').addEventListener('click', () => { toggleFullscreen(); canvas.focus(); });
