@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 
+#include "platform/controllers.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 
@@ -29,6 +31,7 @@ int ReadKeyboard(unsigned char buffer[256]) {
   if (buffer == nullptr) return -1;
   platform::HandleWindowEvents();
   std::memcpy(buffer, platform::keysDown.data(), platform::keysDown.size());
+  platform::AddControllerKeys(std::span<unsigned char, 256>(buffer, 256));
   return 0;
 }
 

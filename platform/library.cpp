@@ -7,6 +7,7 @@
 #include "platform/background_decode.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/controllers.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/headless.h"
@@ -78,6 +79,7 @@ int StartLibrary() {
       return -1;
     }
     OpenAudioOutput();
+    OpenControllers();
   }
   SeedRandom(static_cast<std::uint32_t>(NowMs()));
   started = true;
@@ -92,6 +94,7 @@ int EndLibrary() {
   ReleaseClips();
   ReleaseSprites();
   CloseFont();
+  CloseControllers();
   CloseWindow();
   ReleaseAllKeys();
   ResetSettings();

@@ -68,6 +68,8 @@ int ReadKeyboard(unsigned char buffer[256]);
 
 // Uniform 0..n inclusive: high 32 bits of MT19937 output × (n + 1).
 int RandomUpTo(int n);
+// Restarts RandomUpTo from this seed, exactly as StartLibrary seeds it from NowMs.
+void SeedRandom(std::uint32_t seed);
 
 int LoadImageFile(const char* path, int flags);
 int LoadSoundFile(const char* path, int voices, int unused);
@@ -79,6 +81,9 @@ int PreloadImageFile(const char* path);
 int PreloadSoundFile(const char* path);
 int StartSound(int handle, int mode, int fromStart);
 int StopSound(int handle);
+// 1: every sound holds where it is, silent; 0: they all go on from there.
+// Sounds started meanwhile wait too. Apart from the window's own pause.
+int PauseSounds(int paused);
 
 int SetTextSize(int size);
 int SetTextType(int type);

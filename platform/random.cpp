@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 #include "sim/random.h"  // the simulation declares the same RandomUpTo
 

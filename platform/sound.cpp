@@ -36,3 +36,8 @@ int StopSound(int handle) {
   platform::LogSoundEvent({PresentedFrames(), handle, SoundAction::Stop, 0, -1});
   return 0;
 }
+
+int PauseSounds(int paused) {
+  platform::PauseMixByGame(paused != 0);
+  return 0;
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/controller_events.h"
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
 #include "platform/key_state.h"
@@ -195,7 +196,7 @@ class Window {
         break;
       case SDL_KEYUP: OnKeyEvent(event.key.keysym.scancode, false); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-      default: break;
+      default: OnControllerEvent(event); break;
     }
   }
 
@@ -257,7 +258,11 @@ void SetWindowCaption(const char* title) {
 }
 
 void HandleWindowEvents() {
-  if (window) window->HandleEvents();
+  if (window) {
+    window->HandleEvents();
+  } else {
+    HandleControllerEvents();
+  }
 }
 
 bool WindowClosed() { return window && window->closed(); }

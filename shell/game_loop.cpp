@@ -24,7 +24,7 @@ Screen StepScreen(Screen current) {
 }  // namespace
 
 int StartUp(bool fullscreen) {
-  SetWindowTitle("Murvello");
+  SetWindowTitle(WindowTitle);
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);

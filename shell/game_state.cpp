@@ -2,18 +2,22 @@
 
 #include "shell/frame_clock.h"
 #include "shell/keys.h"
+#include "shell/shared_seed.h"
 #include "sim/chase_state.h"
 
 Screen screen = Screen::Title;
 std::int32_t cursorRow = 0;
 std::int32_t bannerAlpha = 0;
 std::int32_t blackoutAlpha = 0;
+Watching watching = WatchingAtStart;
 
 void ResetGame() {
   screen = Screen::Title;
   cursorRow = 0;
   bannerAlpha = 0;
   blackoutAlpha = 0;
+  watching = WatchingAtStart;
+  ForgetSeed();
   ResetChase();
   for (std::int32_t& counter : keyFrames) counter = 0;
   frameClock = {0, 0};

@@ -5,7 +5,11 @@
 
 constexpr int KeyCodeCount = 256;
 constexpr int KeyEscape = 0x01;
+constexpr int KeyTab = 0x0F;
+constexpr int KeyP = 0x19;
 constexpr int KeyEnter = 0x1C;
+constexpr int KeyF = 0x21;
+constexpr int KeySpace = 0x39;
 constexpr int KeyUp = 0xC8;
 constexpr int KeyDown = 0xD0;
 constexpr int KeyLeft = 0xCB;

@@ -5,6 +5,7 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
+#include "shell/shared_seed.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
 
@@ -73,6 +74,7 @@ Screen StepSetup() {
   if (KeyFires(keyFrames[KeyLeft])) ChangeCount(-1);
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
   if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
+    SeedChaseStarted();
     PlaceAgents();
     bannerAlpha = 0;
     blackoutAlpha = 0;

@@ -11,6 +11,7 @@
   const KeyCodes = {
     Enter: 0x1C, NumpadEnter: 0x9C, Escape: 0x01,
     ArrowUp: 0xC8, ArrowDown: 0xD0, ArrowLeft: 0xCB, ArrowRight: 0xCD,
+    KeyP: 0x19, Space: 0x39, KeyF: 0x21, Tab: 0x0F,
   };
   const NoValue = -1;
 
