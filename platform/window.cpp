@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -163,7 +164,15 @@ class Window {
     Show(BackPixels());
   }
 
-  void SetCaption(const char* title) { SDL_SetWindowTitle(window_.get(), title); }
+  // SDL hands a title to X through the C library's character locale, and
+  // under the "C" locale leaves the title unchanged when it holds anything
+  // beyond ASCII. Titles are UTF-8.
+  void SetCaption(const char* title) {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    SDL_SetWindowTitle(window_.get(), title);
+    std::setlocale(LC_CTYPE, previous.c_str());
+  }
 
   // Borderless on the window's display; back to the window's size it had.
   void SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }

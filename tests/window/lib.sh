@@ -11,11 +11,12 @@ wait_for_x_connections() {
   fail "the game did not connect to the display"
 }
 
-# Starts the game (./murvello, or the program given) from GAME_DIR in the
-# background and waits for its window.
+# Starts the game (./murvello, or the program given, with any arguments
+# after it) from GAME_DIR in the background and waits for its window.
 start_game() {
   local program=${1:-./murvello}
-  (cd "$GAME_DIR" && exec "$program") &
+  [ $# -gt 0 ] && shift
+  (cd "$GAME_DIR" && exec "$program" "$@") &
   game_pid=$!
   wait_for_x_connections
   for _ in $(seq 1 300); do
