@@ -99,6 +99,8 @@ struct VirtualController {
 };
 
 std::optional<Controllers> controllers;
+// Once the support could not start, it is not tried again until closed.
+bool unavailable = false;
 std::optional<VirtualController> plugged;
 
 int DeviceIndexOf(SDL_JoystickID instance) {
@@ -111,10 +113,11 @@ int DeviceIndexOf(SDL_JoystickID instance) {
 }  // namespace
 
 void OpenControllers() {
-  if (controllers) return;
+  if (controllers || unavailable) return;
   try {
     controllers.emplace();
   } catch (const std::runtime_error& error) {
+    unavailable = true;
     std::fprintf(stderr, "murvello: no game controllers: %s\n", error.what());
   }
 }
@@ -122,6 +125,7 @@ void OpenControllers() {
 void CloseControllers() {
   UnplugVirtualController();
   controllers.reset();
+  unavailable = false;
 }
 
 void OnControllerEvent(const SDL_Event& event) {

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Starts the game controller support; controllers already plugged in
-// arrive like those plugged in later. Without it (stderr says why) the
+// Starts the game controller support, once; controllers already plugged
+// in arrive like those plugged in later. Without it (stderr says why) the
 // game runs on the keyboard alone.
 void OpenControllers();
 void CloseControllers();

@@ -79,7 +79,6 @@ int StartLibrary() {
       return -1;
     }
     OpenAudioOutput();
-    OpenControllers();
   }
   SeedRandom(static_cast<std::uint32_t>(NowMs()));
   started = true;
@@ -104,6 +103,9 @@ int EndLibrary() {
 
 int PumpMessages() {
   using namespace platform;
+  // Controller support starts after the first frame has shown: its start
+  // took from 2 to 80 ms here, time the title would wait for.
+  if (started && !settings.headless && PresentedFrames() > 0) OpenControllers();
   HandleWindowEvents();
   if (!started || WindowClosed()) ending = true;
   return ending ? 1 : 0;

@@ -52,14 +52,7 @@ for _ in $(seq 1 10); do
 done
 count_changed || fail "the officers' count did not change with the D-pad"
 
-# Up from the first row wraps round to the decide line.
-for _ in $(seq 1 10); do
-  row=$(cursor_row)
-  [ "$row" = 2 ] && break
-  tap dpup
-  for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
-done
-[ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+walk_to_decide_line tap dpup
 hold_until start "chase field after Start" at_least 100000 0 0 640 480 404040
 "$XTOOL" shot "$wid" "$OUT/pad-chase.png"
 hold_until b "title after B in the chase" title_shown "$title"

@@ -131,6 +131,20 @@ cursor_row() {
 }
 cursor_moved_from() { [ "$(cursor_row)" != "$1" ]; }
 
+# Walks the setup screen's cursor onto the decide line with the command
+# given (a short press of Up: from the first row it wraps round), looking
+# after each press.
+walk_to_decide_line() {
+  local row
+  for _ in $(seq 1 10); do
+    row=$(cursor_row)
+    [ "$row" = 2 ] && return 0
+    "$@"
+    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
+  done
+  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+}
+
 # From the setup screen to a running chase. A short press moves the cursor
 # one row (a key repeats only after half a second held), and a stalled frame
 # may miss it: the cursor is walked with Up (from the first row it wraps round
@@ -139,7 +153,6 @@ cursor_moved_from() { [ "$(cursor_row)" != "$1" ]; }
 # then Up and a held Enter are tried in turn until the chase starts (Enter on
 # another row does nothing).
 start_chase() {
-  local row
   if [ "$(cursor_row)" = none ]; then
     for _ in $(seq 1 8); do
       press Up
@@ -150,13 +163,7 @@ start_chase() {
     done
     fail "no chase field after Up and Enter on every row"
   fi
-  for _ in $(seq 1 10); do
-    row=$(cursor_row)
-    [ "$row" = 2 ] && break
-    press Up
-    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
-  done
-  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+  walk_to_decide_line press Up
   xdotool keydown Return
   wait_until 10 "chase field" at_least 100000 0 0 640 480 404040
   xdotool keyup Return
