@@ -6,10 +6,14 @@
 #include "sim/thief_step.h"
 
 std::int32_t StepChaseSimulation(ChaseState& chase, RandomSource& random) {
+  return StepChaseFrame(chase, random, {StepThieves, StepOfficers});
+}
+
+std::int32_t StepChaseFrame(ChaseState& chase, RandomSource& random, const ChaseSteps& steps) {
   chase.latestCaptureCount = 0;
-  StepThieves(chase, random);
+  steps.thieves(chase, random);
   if (chase.chaseFrame >= OfficersStartFrame) {
-    StepOfficers(chase, random);
+    steps.officers(chase, random);
     ResolveCaptures(chase, random);
   }
   const std::int32_t free = CountFreeThieves(chase);

@@ -16,3 +16,13 @@ constexpr std::int32_t OfficersStartFrame = 210;
 // first time no thief is left free. Returns the number of free thieves.
 // Does not advance chaseFrame: the frame's end does.
 std::int32_t StepChaseSimulation(ChaseState& chase, RandomSource& random);
+
+// The steps a frame takes: the game's passes, or the same rules one agent at
+// a time (sim/reference/).
+struct ChaseSteps {
+  void (*thieves)(ChaseState& chase, RandomSource& random);
+  void (*officers)(ChaseState& chase, RandomSource& random);
+};
+
+// StepChaseSimulation with the given steps.
+std::int32_t StepChaseFrame(ChaseState& chase, RandomSource& random, const ChaseSteps& steps);

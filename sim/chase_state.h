@@ -45,8 +45,8 @@ struct CaptureRecord {
 };
 
 struct ChaseState {
-  ThiefRecord thieves[AgentCapacity];
-  OfficerRecord officers[AgentCapacity];
+  ThiefRecord thieves[AgentCapacity] = {};
+  OfficerRecord officers[AgentCapacity] = {};
   std::int32_t thiefCount = StartThiefCount;
   std::int32_t officerCount = StartOfficerCount;
   // The chase's clock: the frame number within the chase (0 in its first
@@ -55,7 +55,7 @@ struct ChaseState {
   std::int32_t chaseFrame = 0;
   std::int32_t allCaughtFrame = 0;
   // The captures of the latest frame (empty in a frame without them).
-  CaptureRecord latestCaptures[AgentCapacity];
+  CaptureRecord latestCaptures[AgentCapacity] = {};
   std::int32_t latestCaptureCount = 0;
 };
 

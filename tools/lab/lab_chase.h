@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/random.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_state.h"
-#include "sim/random.h"
 
 struct ChaseSetup {
   std::uint32_t seed;
@@ -36,8 +35,7 @@ using CaptureListener = std::function<void(int frame, const CaptureRecord& captu
 
 class LabChase {
  public:
-  // Seeds its generator as StartLibrary seeds the game's from the clock,
-  // then sets the counts and places the agents as the setup screen does.
+  // Seeds its own generator with the setup's seed, then sets the counts and places the agents as the setup screen does.
   explicit LabChase(const ChaseSetup& setup);
 
   // The frame at chaseFrame, then chaseFrame + 1 as the frame's end does.
@@ -50,17 +48,8 @@ class LabChase {
   const ChaseState& State() const { return chase_; }
 
  private:
-  class Generator final : public RandomSource {
-   public:
-    explicit Generator(std::uint32_t seed) : generator_(seed) {}
-    int UpTo(int n) override { return generator_.UpTo(n); }
-
-   private:
-    RandomGenerator generator_;
-  };
-
   ChaseState chase_;
-  Generator random_;
+  SeededRandom random_;
 };
 
 // The chase's length in seconds from the end of the countdown, unrounded;
