@@ -4,9 +4,9 @@
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "shell/chase_time.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
-#include "shell/game_state.h"
 #include "sim/chase_frame.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/frame_clock.h"
 
 #include "platform/platform.h"
-#include "shell/keys.h"
 #include "shell/game_state.h"
+#include "shell/keys.h"
 
 FrameClock frameClock = {0, 0};
 

@@ -56,8 +56,8 @@ void Directions(const ChaseState& chase, ThiefPasses& p) {
 void ScanThreats(const ChaseState& chase, ThiefPasses& p, int k, int& threats) {
   const int i = p.free[k];
   const Motion& thief = chase.thieves[i].motion;
-  p.danger[k] = ActiveKernels().threats(p.officers, chase.officerCount, thief.x, thief.y, i, Reaches, p.dy, p.dx,
-                                        threats);
+  p.danger[k] =
+      ActiveKernels().threats(p.officers, chase.officerCount, thief.x, thief.y, i, Reaches, p.dy, p.dx, threats);
 }
 
 }  // namespace

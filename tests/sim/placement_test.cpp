@@ -22,9 +22,9 @@ TEST_F(PlacementTest, MapsDrawsToPositionsSpeedsAndHeadings) {
   chase.thiefCount = 2;
   chase.officerCount = 2;
   random.Script({0, 0, 0, 0,               // thief 0: lowest of every range
-                     620, 460, 700, 628318,    // thief 1: highest
-                     0, 0, 1, 1,               // officer 0
-                     100, 100, 350, 314159});  // officer 1
+                 620, 460, 700, 628318,    // thief 1: highest
+                 0, 0, 1, 1,               // officer 0
+                 100, 100, 350, 314159});  // officer 1
 
   PlaceAgents(chase, random);
 

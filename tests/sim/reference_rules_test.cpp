@@ -74,8 +74,7 @@ TEST_P(ReferenceRulesTest, ThePassesPlayEveryChaseAsTheRulesDo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPath, ReferenceRulesTest,
-                         testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
+INSTANTIATE_TEST_SUITE_P(EveryPath, ReferenceRulesTest, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
                          [](const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); });
 
 }  // namespace

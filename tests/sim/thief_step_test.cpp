@@ -33,7 +33,8 @@ TEST_F(ThiefStepTest, SteersUrgentlyOnlyInDanger) {
     Officer(0, 320 + c.officerDistance, 240);
     StepThieves(chase, random);
     const float pushed = static_cast<float>(-1.9f - 3.0 / 300);  // heading left: no damping
-    EXPECT_EQ(std::fabs(chase.thieves[0].motion.vx) < std::fabs(pushed), c.limited) << "officer at " << c.officerDistance;
+    EXPECT_EQ(std::fabs(chase.thieves[0].motion.vx) < std::fabs(pushed), c.limited)
+        << "officer at " << c.officerDistance;
   }
 }
 

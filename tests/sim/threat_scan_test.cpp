@@ -36,10 +36,10 @@ struct ScanCase {
 // Within 100 or, for the thief's pursuer, 200 pixels: danger. Within 200 or,
 // for the pursuer, 400: a threat to escape from. Every bound inclusive.
 constexpr ScanCase Cases[] = {
-    {100, -1, true, true},          {101, -1, false, true},         {101, Self, true, true},
-    {150, OtherThief, false, true}, {200, Self, true, true},        {201, Self, false, true},
-    {200, -1, false, true},         {201, -1, false, false},        {201, OtherThief, false, false},
-    {400, Self, false, true},       {401, Self, false, false},      {0, -1, true, true},
+    {100, -1, true, true},          {101, -1, false, true},    {101, Self, true, true},
+    {150, OtherThief, false, true}, {200, Self, true, true},   {201, Self, false, true},
+    {200, -1, false, true},         {201, -1, false, false},   {201, OtherThief, false, false},
+    {400, Self, false, true},       {401, Self, false, false}, {0, -1, true, true},
 };
 
 // The officer at several places of the list, so that lanes past the first
@@ -51,10 +51,9 @@ constexpr double Directions[][2] = {{0, 1}, {-0.6, 0.8}};
 
 TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer) {
   const Kernels& kernels = KernelsOf(GetParam());
-  const ThreatReaches reaches{MakeReach(ThreatDistance).maxUnroundedSum,
-                              MakeReach(PursuerThreatDistance).maxUnroundedSum,
-                              MakeReach(DangerDistance).maxUnroundedSum,
-                              MakeReach(PursuerDangerDistance).maxUnroundedSum};
+  const ThreatReaches reaches{
+      MakeReach(ThreatDistance).maxUnroundedSum, MakeReach(PursuerThreatDistance).maxUnroundedSum,
+      MakeReach(DangerDistance).maxUnroundedSum, MakeReach(PursuerDangerDistance).maxUnroundedSum};
   for (const ScanCase& c : Cases) {
     for (const int slot : Slots) {
       for (const auto& direction : Directions) {

@@ -17,18 +17,18 @@ constexpr std::string_view Valued[] = {"--seed", "--script", "--frame", "--out",
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
-      "murvello-lab play --seed S [--script FILE] --frame F --out FILE [--sounds FILE]\n"
-      "  Plays the game headless from start-up, with the keys of a key script, up\n"
-      "  to frame F (frames count from 0), and writes that frame as a PNG. The\n"
-      "  web page replays the same script (index.html?seed=S&script=FILE&stop=F).\n"
-      "  Needs the data/ folder that the game reads.\n"
-      "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
-      "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
-      "                 escape, up, down, left, right, f11; # starts a comment\n"
-      "  --frame F      the frame to write, 0..%d\n"
-      "  --out FILE     the PNG to write\n"
-      "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
-      "                 FRAME stop HANDLE\n",
+               "murvello-lab play --seed S [--script FILE] --frame F --out FILE [--sounds FILE]\n"
+               "  Plays the game headless from start-up, with the keys of a key script, up\n"
+               "  to frame F (frames count from 0), and writes that frame as a PNG. The\n"
+               "  web page replays the same script (index.html?seed=S&script=FILE&stop=F).\n"
+               "  Needs the data/ folder that the game reads.\n"
+               "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
+               "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
+               "                 escape, up, down, left, right, f11; # starts a comment\n"
+               "  --frame F      the frame to write, 0..%d\n"
+               "  --out FILE     the PNG to write\n"
+               "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
+               "                 FRAME stop HANDLE\n",
                HourOfFrames);
 }
 

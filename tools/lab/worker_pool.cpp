@@ -60,8 +60,7 @@ class Work {
   std::exception_ptr failure_;
 };
 
-void WorkerMain(Work& work, std::vector<ChaseResult>& results,
-                const std::function<ChaseResult(std::uint64_t)>& run) {
+void WorkerMain(Work& work, std::vector<ChaseResult>& results, const std::function<ChaseResult(std::uint64_t)>& run) {
   try {
     for (std::uint64_t index = 0; work.Take(index);) {
       results[index] = run(index);
