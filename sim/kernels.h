@@ -1,6 +1,7 @@
 // The chase's bulk arithmetic, in one version per instruction set, chosen
 // once by what the processor offers. Every version gives the same bits as
-// the one-at-a-time rules: these are speed, never a different game.
+// the rules one agent at a time (sim/reference/): these are speed, never a
+// different game.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The distance scans of the chase, several agents at a time: the same
-// double-precision differences and sums of squares as the one-at-a-time
-// rules. Their reach tests compare the sums before the rounding to single
+// double-precision differences and sums of squares as the rules one agent at
+// a time (sim/reference/). Their reach tests compare the sums before the rounding to single
 // precision with Reach.maxUnroundedSum, which gives the same answers.
 // Included by the kernels_*.cpp files only, each compiled for one
 // instruction set.
