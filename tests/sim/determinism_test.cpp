@@ -7,6 +7,7 @@
 #include "sim/chase_state.h"
 #include "sim/kernels.h"
 #include "sim/placement.h"
+#include "tests/sim/cpu_path_test.h"
 
 namespace {
 
@@ -47,16 +48,7 @@ TEST(Determinism, TheSameSeedReplaysTheSameChase) {
   }
 }
 
-class VectorPathTest : public testing::TestWithParam<CpuPath> {
- protected:
-  void SetUp() override {
-    if (!CpuRuns(GetParam())) GTEST_SKIP() << "this processor cannot run " << CpuPathName(GetParam());
-  }
-  void TearDown() override { UseCpuPath(before_); }
-
- private:
-  CpuPath before_ = ActiveCpuPath();
-};
+using VectorPathTest = CpuPathTest;
 
 // The vector paths are speed only: each plays every chase exactly as the
 // plain path does, captures and all.
@@ -75,7 +67,6 @@ TEST_P(VectorPathTest, PlaysTheSameChaseAsThePlainPath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vector, VectorPathTest, testing::Values(CpuPath::Avx2, CpuPath::Avx512),
-                         [](const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Vector, VectorPathTest, testing::Values(CpuPath::Avx2, CpuPath::Avx512), PathName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sim/kernels.h"
 #include "sim/placement.h"
 #include "sim/reference/reference_rules.h"
+#include "tests/sim/cpu_path_test.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ struct Size {
 constexpr Size Sizes[] = {{1, 1}, {1, 50}, {50, 1}, {3, 20}, {7, 33}, {20, 5}, {16, 16}, {50, 50}};
 constexpr std::uint32_t Seeds[] = {1, 2};
 
-class ReferenceRulesTest : public testing::TestWithParam<CpuPath> {
- protected:
-  void SetUp() override {
-    if (!UseCpuPath(GetParam())) GTEST_SKIP() << "this processor cannot run " << CpuPathName(GetParam());
-  }
-  void TearDown() override { UseCpuPath(before_); }
-
- private:
-  CpuPath before_ = ActiveCpuPath();
-};
+using ReferenceRulesTest = CpuPathTest;
 
 void Place(ChaseState& chase, RandomSource& random, const Size& size) {
   chase.officerCount = size.officers;
@@ -75,6 +67,7 @@ TEST_P(ReferenceRulesTest, ThePassesPlayEveryChaseAsTheRulesDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ReferenceRulesTest, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
-                         [](const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); });
+                         PathName);
+});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sim/kernels.h"
 #include "sim/positions.h"
 #include "sim/thief_step.h"
+#include "tests/sim/cpu_path_test.h"
 #include "tests/sim/sim_test.h"
 
 namespace {
@@ -82,6 +83,6 @@ TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ThreatScanTest, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
-                         [](const testing::TestParamInfo<CpuPath>& info) { return CpuPathName(info.param); });
+                         PathName);
 
 }  // namespace
