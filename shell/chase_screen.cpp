@@ -4,13 +4,13 @@
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "shell/chase_time.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
 #include "shell/shared_seed.h"
 #include "shell/watch_marks.h"
 #include "sim/capture.h"
 #include "sim/chase_frame.h"
-#include "sim/chase_state.h"
 #include "sim/placement.h"
 
 namespace {
@@ -31,8 +31,8 @@ struct CrashesHeard {
 // ×1 the frames run between two shown frames add at most one start of each
 // sound, so a burst of captures is heard, not stacked voice upon voice.
 void PlayCrashSounds(CrashesHeard& heard) {
-  for (int k = 0; k < latestCaptureCount; ++k) {
-    const std::int32_t sound = latestCaptures[k].crashSound;
+  for (int k = 0; k < chase.latestCaptureCount; ++k) {
+    const std::int32_t sound = chase.latestCaptures[k].crashSound;
     if (watching.speed > 1 && heard.started[sound]) continue;
     heard.started[sound] = true;
     StartSound(crashSounds[sound], PlayBack, 1);
@@ -57,12 +57,12 @@ void PlayCues(std::int32_t f) {
 std::int32_t RunChaseFrames() {
   CrashesHeard heard = {};
   for (std::int32_t run = 1;; ++run) {
-    const std::int32_t free = StepChaseSimulation();
+    const std::int32_t free = StepChaseSimulation(chase, GameRandom());
     PlayCrashSounds(heard);
-    PlayCues(chaseFrame);
+    PlayCues(chase.chaseFrame);
     if (free == 0) watching.speed = 1;
     if (run >= watching.speed) return free;
-    chaseFrame = chaseFrame + 1;
+    chase.chaseFrame = chase.chaseFrame + 1;
   }
 }
 
@@ -79,9 +79,9 @@ void DrawResult(std::int32_t f, std::int32_t banner, std::int32_t blackout) {
   const Color white = PackColor(255, 255, 255);
   SetBlendMode(BlendAlpha, banner);
   PrintText(150, 100, "全滅", white, 0);
-  const ChaseTime time = ResultTime(allCaughtFrame);
+  const ChaseTime time = ResultTime(chase.allCaughtFrame);
   PrintTextFormatted(150, 150, white, "時間：%d分%2d秒 ", time.minutes, time.seconds);
-  if (f - allCaughtFrame >= FadeStart) {
+  if (f - chase.allCaughtFrame >= FadeStart) {
     SetBlendMode(BlendAlpha, blackout);
     FillBox(0, 0, ScreenWidth, ScreenHeight, PackColor(0, 0, 0), 1);
   }
@@ -91,7 +91,7 @@ void DrawResult(std::int32_t f, std::int32_t banner, std::int32_t blackout) {
 // The picture of chase frame f: the field, the countdown, then the thieves
 // still free or the result.
 void DrawChase(std::int32_t f, std::int32_t free, std::int32_t banner, std::int32_t blackout) {
-  DrawField();
+  DrawField(chase);
   DrawCountdown(f);
   if (free > 0) {
     PrintTextFormatted(0, 0, PackColor(255, 255, 255), "残り：%d人", free);
@@ -102,9 +102,9 @@ void DrawChase(std::int32_t f, std::int32_t free, std::int32_t banner, std::int3
 
 // The result's texts and fade grow by one step per frame of the result.
 void AdvanceResult(std::int32_t f) {
-  if (f == allCaughtFrame) SeedChaseResult();
+  if (f == chase.allCaughtFrame) SeedChaseResult();
   bannerAlpha = bannerAlpha + AlphaStep;
-  if (f - allCaughtFrame >= FadeStart) blackoutAlpha = blackoutAlpha + AlphaStep;
+  if (f - chase.allCaughtFrame >= FadeStart) blackoutAlpha = blackoutAlpha + AlphaStep;
 }
 
 // The chase ends with the music stopped and the frame counter back at 0,
@@ -114,7 +114,7 @@ Screen LeaveChase() {
   if (watching.paused) PauseSounds(0);
   watching = WatchingAtStart;
   SeedChaseEnded();
-  chaseFrame = 0;
+  chase.chaseFrame = 0;
   return Screen::Title;
 }
 
@@ -123,12 +123,12 @@ bool Pressed(int key, int otherKey) { return keyFrames[key] == 1 || keyFrames[ot
 // P or Space pauses and goes on; F or Tab runs ×1, ×2, ×4, ×8 in turn until
 // the result. Nothing is shown yet in the chase's first frame.
 void TakeWatchingKeys() {
-  if (chaseFrame == 0) return;
+  if (chase.chaseFrame == 0) return;
   if (Pressed(KeyP, KeySpace)) {
     watching.paused = !watching.paused;
     PauseSounds(watching.paused ? 1 : 0);
   }
-  if (Pressed(KeyF, KeyTab) && allCaughtFrame == 0) {
+  if (Pressed(KeyF, KeyTab) && chase.allCaughtFrame == 0) {
     watching.speed = watching.speed == TopSpeed ? 1 : watching.speed * 2;
   }
 }
@@ -136,10 +136,10 @@ void TakeWatchingKeys() {
 // The picture last shown, again: its frame is the one before the clock,
 // which stays where it is (the frame's end would advance it).
 void ShowPausedChase() {
-  const std::int32_t shown = chaseFrame - 1;
-  const bool fading = shown - allCaughtFrame >= FadeStart;
-  DrawChase(shown, CountFreeThieves(), bannerAlpha - AlphaStep, fading ? blackoutAlpha - AlphaStep : 0);
-  chaseFrame = shown;
+  const std::int32_t shown = chase.chaseFrame - 1;
+  const bool fading = shown - chase.allCaughtFrame >= FadeStart;
+  DrawChase(shown, CountFreeThieves(chase), bannerAlpha - AlphaStep, fading ? blackoutAlpha - AlphaStep : 0);
+  chase.chaseFrame = shown;
 }
 
 }  // namespace
@@ -155,11 +155,11 @@ Screen StepChase() {
     return Screen::Chase;
   }
   const std::int32_t free = RunChaseFrames();
-  const std::int32_t f = chaseFrame;
+  const std::int32_t f = chase.chaseFrame;
   DrawChase(f, free, bannerAlpha, blackoutAlpha);
   DrawWatchMarks(watching);
   if (free > 0) return Screen::Chase;
   AdvanceResult(f);
-  if (f - allCaughtFrame < ChaseEnd) return Screen::Chase;
+  if (f - chase.allCaughtFrame < ChaseEnd) return Screen::Chase;
   return LeaveChase();
 }

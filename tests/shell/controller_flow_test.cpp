@@ -8,7 +8,6 @@
 
 #include "shell/game_state.h"
 #include "shell/keys.h"
-#include "sim/chase_state.h"
 #include "tests/shell/game_driver.h"
 
 namespace {
@@ -43,10 +42,10 @@ TEST_F(ControllerFlow, DrivesTitleSetupChaseAndBackToTheTitle) {
   // The stick counts once pushed half-way, and repeats like a held key.
   SetVirtualControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, -StickPushed / 3);
   for (int i = 0; i < 40; ++i) game_.Frame();
-  EXPECT_EQ(thiefCount, 20);
+  EXPECT_EQ(chase.thiefCount, 20);
   SetVirtualControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, StickPushed);
   for (int i = 0; i < 2 + 30; ++i) game_.Frame();
-  EXPECT_EQ(thiefCount, 22) << "once at the first frame, again 29 frames later";
+  EXPECT_EQ(chase.thiefCount, 22) << "once at the first frame, again 29 frames later";
   SetVirtualControllerAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
   SetVirtualControllerAxis(SDL_CONTROLLER_AXIS_LEFTY, StickPushed);
   game_.Frame();

@@ -14,12 +14,11 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/shared_seed.h"
-#include "sim/chase_state.h"
 #include "tests/shell/game_driver.h"
 
 namespace {
 
-// 10 officers catch 3 thieves in about 21 s with this seed.
+// 10 chase.officers catch 3 chase.thieves in about 21 s with this seed.
 constexpr std::uint32_t Seed = 1;
 constexpr int Officers = 10;
 constexpr int Thieves = 3;
@@ -37,11 +36,11 @@ struct Snapshot {
 
 Snapshot TakeSnapshot() {
   Snapshot s;
-  for (int i = 0; i < thiefCount; ++i) {
-    s.places.insert(s.places.end(), {thieves[i].motion.x, thieves[i].motion.y});
-    s.caught.push_back(thieves[i].caught);
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    s.places.insert(s.places.end(), {chase.thieves[i].motion.x, chase.thieves[i].motion.y});
+    s.caught.push_back(chase.thieves[i].caught);
   }
-  for (int j = 0; j < officerCount; ++j) s.places.insert(s.places.end(), {officers[j].motion.x, officers[j].motion.y});
+  for (int j = 0; j < chase.officerCount; ++j) s.places.insert(s.places.end(), {chase.officers[j].motion.x, chase.officers[j].motion.y});
   return s;
 }
 
@@ -73,7 +72,7 @@ std::vector<SoundEvent> LatestSounds() {
 }
 
 // The chase frame whose picture was just presented.
-int ShownFrame() { return chaseFrame - 1; }
+int ShownFrame() { return chase.chaseFrame - 1; }
 
 // One chase at ×1 from its first frame to its end, frame by frame.
 struct Reference {
@@ -88,8 +87,8 @@ struct Reference {
 class WatchingFlow : public ::testing::Test {
  protected:
   void StartChase() {
-    officerCount = Officers;
-    thiefCount = Thieves;
+    chase.officerCount = Officers;
+    chase.thiefCount = Thieves;
     game_.Frame();
     SeedRandom(Seed);  // nothing draws before the chase starts
     game_.StartChase();
@@ -115,7 +114,7 @@ class WatchingFlow : public ::testing::Test {
       game_.Frame();
       if (screen == Screen::Chase) Record(reference);
     }
-    reference.caughtFrame = allCaughtFrame;
+    reference.caughtFrame = chase.allCaughtFrame;
     return reference;
   }
 
@@ -140,7 +139,7 @@ TEST_F(WatchingFlow, FastForwardRunsTheSameChase) {
     for (int i = 0; i < presses; ++i) game_.Press(presses % 2 == 0 ? KeyTab : KeyF);
     int before = ShownFrame();
     int shownFrames = 0;
-    while (allCaughtFrame == 0) {
+    while (chase.allCaughtFrame == 0) {
       ASSERT_LT(++shownFrames, ChaseLimit);
       game_.Frame();
       const int f = ShownFrame();
@@ -165,7 +164,7 @@ TEST_F(WatchingFlow, FastForwardRunsTheSameChase) {
       }
       before = f;
     }
-    EXPECT_EQ(allCaughtFrame, reference.caughtFrame);
+    EXPECT_EQ(chase.allCaughtFrame, reference.caughtFrame);
     EXPECT_EQ(watching.speed, 1);
     // From the result on, every frame is the one shown at ×1.
     while (screen == Screen::Chase) {
@@ -180,7 +179,7 @@ TEST_F(WatchingFlow, PauseHoldsEverythingAndTheChaseGoesOnAsBefore) {
   ResetGame();
   ClearSoundEvents();
   StartChase();
-  game_.FramesUntil([] { return chaseFrame >= 400; }, 400);
+  game_.FramesUntil([] { return chase.chaseFrame >= 400; }, 400);
   game_.Press(KeyP);
   game_.Frame();
   ASSERT_TRUE(watching.paused);
@@ -212,7 +211,7 @@ TEST_F(WatchingFlow, PauseHoldsEverythingAndTheChaseGoesOnAsBefore) {
     const auto& at = reference.sounds.contains(f) ? reference.sounds.at(f) : std::vector<int>{};
     ASSERT_EQ(sounds, at) << "chase frame " << f;
   }
-  EXPECT_EQ(allCaughtFrame, reference.caughtFrame);
+  EXPECT_EQ(chase.allCaughtFrame, reference.caughtFrame);
 }
 
 // What `murvello --seed 7` does after start-up: twice the same chase, and
@@ -221,15 +220,15 @@ TEST_F(WatchingFlow, ASeedReplaysTheFirstChaseAndNamesItInTheResult) {
   std::vector<std::uint64_t> atFrame600;
   for (int run = 0; run < 2; ++run) {
     ResetGame();
-    officerCount = Officers;
-    thiefCount = Thieves;
+    chase.officerCount = Officers;
+    chase.thiefCount = Thieves;
     game_.Frame();
     StartFromSeed(7);
     game_.StartChase();
-    game_.FramesUntil([] { return chaseFrame == 601; }, 700);
+    game_.FramesUntil([] { return chase.chaseFrame == 601; }, 700);
     atFrame600.push_back(WholeFrame());
     EXPECT_EQ(platform::settings.windowTitle, "Murvello");
-    ASSERT_GE(game_.FramesUntil([] { return allCaughtFrame != 0; }, ChaseLimit), 0);
+    ASSERT_GE(game_.FramesUntil([] { return chase.allCaughtFrame != 0; }, ChaseLimit), 0);
     EXPECT_EQ(platform::settings.windowTitle, "Murvello — seed 7");
     game_.FramesUntil([] { return screen == Screen::Title; }, 400);
     EXPECT_EQ(platform::settings.windowTitle, "Murvello");
@@ -238,7 +237,7 @@ TEST_F(WatchingFlow, ASeedReplaysTheFirstChaseAndNamesItInTheResult) {
 
   // The next chase goes on from the seed's draws: not the seed's chase.
   game_.StartChase();
-  ASSERT_GE(game_.FramesUntil([] { return allCaughtFrame != 0; }, ChaseLimit), 0);
+  ASSERT_GE(game_.FramesUntil([] { return chase.allCaughtFrame != 0; }, ChaseLimit), 0);
   EXPECT_EQ(platform::settings.windowTitle, "Murvello");
 }
 
