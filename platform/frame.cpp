@@ -3,8 +3,7 @@
 
 #include "platform/canvas.h"
 #include "platform/headless.h"
-#include "platform/image_png.h"
-#include "platform/window.h"
+#include "platform/backend.h"
 
 namespace platform {
 namespace {

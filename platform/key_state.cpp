@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
-#include "platform/window.h"
+#include "platform/backend.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "platform/preload.h"
+#include "platform/backend.h"
 #include "platform/settings.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/font.h"
+#include "platform/backend.h"
 #include "platform/utf8.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/image_png.h"
-#include "platform/png_write.h"
+#include "platform/backend.h"
+#include "platform/desktop/png_write.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
-#include "platform/image_png.h"
+#include "platform/backend.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -1,6 +1,6 @@
 // The page runs on one thread: each load reads and decodes its file itself.
 #include "platform/platform.h"
-#include "platform/preload.h"
+#include "platform/backend.h"
 
 namespace platform {
 

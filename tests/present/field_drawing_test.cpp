@@ -6,6 +6,7 @@
 #include "present/field.h"
 #include "sim/chase_state.h"
 #include "tests/platform/fixtures.h"
+#include "present/asset_files.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class FieldDrawingTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     SetImageFilter(FilterBilinear);
-    SetColorKey(255, 0, 255);
+    SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
     // Wide bars, so a sprite drawn turned a quarter shows as a tall one.
     caughtThiefImage = Bar(25, CaughtBlue);
     thiefImage = Bar(13, FreeRed);

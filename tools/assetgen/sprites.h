@@ -4,11 +4,12 @@
 #include <filesystem>
 
 #include "tools/assetgen/raster.h"
+#include "present/asset_files.h"
 
 namespace assetgen {
 
 // The game's transparent colour; no figure pixel may have it.
-constexpr Rgba KeyColour{255, 0, 255, 255};
+constexpr Rgba KeyColour{ColorKey.red, ColorKey.green, ColorKey.blue, 255};
 
 struct Sprites {
   Raster thief;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/file_bytes.h"
-#include "platform/image_png.h"
+#include "platform/backend.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 

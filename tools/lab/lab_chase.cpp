@@ -6,6 +6,7 @@
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
+#include "shell/game_settings.h"
 
 namespace {
 constexpr double FramesPerSecond = 60;
@@ -13,6 +14,7 @@ constexpr double FramesPerSecond = 60;
 
 void StartHeadlessPlatform() {
   UseHeadless();
+  SetGameSettings(MurvelloSettings);
   StartLibrary();
 }
 
