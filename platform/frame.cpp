@@ -1,9 +1,9 @@
 // PresentFrame and the headless read-back of what it showed.
 #include "platform/frame.h"
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
-#include "platform/backend.h"
 
 namespace platform {
 namespace {

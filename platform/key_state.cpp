@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "platform/headless.h"
 #include "platform/backend.h"
+#include "platform/headless.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/canvas.h"
 #include "platform/backend.h"
+#include "platform/canvas.h"
 #include "platform/utf8.h"
 
 namespace platform {

@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "platform/desktop/alsa_quiet.h"
-#include "platform/mixer.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/sound_file.h"
+#include "platform/mixer.h"
 #include "platform/say.h"
+#include "platform/sound_file.h"
 
 namespace platform {
 namespace {

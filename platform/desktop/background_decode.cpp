@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <future>
 
-#include "platform/mixer.h"
-#include "platform/sound_file.h"
 #include "platform/desktop/thread_niceness.h"
+#include "platform/mixer.h"
 #include "platform/say.h"
+#include "platform/sound_file.h"
 
 namespace platform {
 namespace {

@@ -12,8 +12,8 @@
 #include <unordered_map>
 
 #include "platform/desktop/font_lookup.h"
-#include "platform/settings.h"
 #include "platform/say.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
 // PNG encoding of a frame.
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/backend.h"
+#include "platform/canvas.h"
 #include "platform/desktop/png_write.h"
 
 namespace platform {

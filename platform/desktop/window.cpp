@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/file_bytes.h"
-#include "platform/key_state.h"
 #include "platform/desktop/keyboard.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/mixer.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/settings.h"
 #include "platform/desktop/vsync_rate.h"
+#include "platform/file_bytes.h"
+#include "platform/key_state.h"
+#include "platform/mixer.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {

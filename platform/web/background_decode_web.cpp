@@ -8,10 +8,10 @@
 #include "platform/backend.h"
 #include "platform/file_bytes.h"
 #include "platform/mixer.h"
+#include "platform/say.h"
 #include "platform/sound_file.h"
 #include "platform/web/background_decode_web.h"
 #include "platform/web/page.h"
-#include "platform/say.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/file_bytes.h"
 #include "platform/backend.h"
+#include "platform/file_bytes.h"
 #include "platform/glyph_atlas.h"
 #include "platform/say.h"
 #include "platform/settings.h"

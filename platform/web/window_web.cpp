@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "platform/backend.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
 #include "platform/web/page.h"
-#include "platform/backend.h"
 
 namespace platform {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "tools/assetgen/sound_writer.h"
 #include "shell/game_settings.h"
+#include "tools/assetgen/sound_writer.h"
 
 void HeadlessTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -2,11 +2,11 @@
 // caught thieves turned to their heading, the free thieves, the officers.
 #include <numbers>
 
+#include "present/asset_files.h"
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "sim/chase_state.h"
 #include "tests/platform/fixtures.h"
-#include "present/asset_files.h"
 
 namespace {
 

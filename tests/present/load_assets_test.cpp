@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_bytes.h"
 #include "platform/backend.h"
+#include "platform/file_bytes.h"
 #include "platform/headless.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
+#include "present/asset_files.h"
 #include "present/asset_handles.h"
 #include "present/assets.h"
-#include "tests/present/asset_lookup.h"
 #include "shell/game_settings.h"
-#include "present/asset_files.h"
+#include "tests/present/asset_lookup.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "tools/assetgen/raster.h"
 #include "present/asset_files.h"
+#include "tools/assetgen/raster.h"
 
 namespace assetgen {
 

@@ -3,10 +3,10 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/chase_time.h"
+#include "shell/game_settings.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
-#include "shell/game_settings.h"
 
 namespace {
 constexpr double FramesPerSecond = 60;
