@@ -53,9 +53,14 @@ int SetWindowIcon(const char* path) {
 int SetGameSettings(const GameSettings& game) {
   const auto text = [](const char* field) { return std::string(field != nullptr ? field : ""); };
   platform::settings.messageName = text(game.messageName);
+  const bool sameFont = platform::settings.fontFace == text(game.fontFace) &&
+                        platform::settings.fontFallback == text(game.fontFallback) &&
+                        platform::settings.glyphAtlasPath == text(game.glyphAtlas);
   platform::settings.fontFace = text(game.fontFace);
   platform::settings.fontFallback = text(game.fontFallback);
   platform::settings.glyphAtlasPath = text(game.glyphAtlas);
+  // A text size set before may have looked for the font already.
+  if (!sameFont) platform::CloseFont();
   return 0;
 }
 
