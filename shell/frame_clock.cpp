@@ -1,8 +1,8 @@
 #include "shell/frame_clock.h"
 
 #include "platform/platform.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
-#include "sim/chase_state.h"
 
 FrameClock frameClock = {0, 0};
 
@@ -37,7 +37,7 @@ void PresentOnDeadline() {
 }
 
 // The chase's clock counts every frame of every screen.
-void AdvanceChaseClock() { chaseFrame = chaseFrame + 1; }
+void AdvanceChaseClock() { chase.chaseFrame = chase.chaseFrame + 1; }
 
 }  // namespace
 
