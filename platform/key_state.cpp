@@ -5,9 +5,8 @@
 #include <cstring>
 #include <span>
 
-#include "platform/controllers.h"
+#include "platform/backend.h"
 #include "platform/headless.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {

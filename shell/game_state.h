@@ -9,8 +9,6 @@
 
 enum class Screen { Title, Setup, Chase };
 
-constexpr char WindowTitle[] = "Murvello";
-
 // How the watcher has the chase run: paused, and how many chase frames run
 // per shown frame (1, 2, 4 or 8). Every chase starts unpaused at 1.
 struct Watching {

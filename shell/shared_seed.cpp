@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "shell/game_state.h"
+#include "shell/game_settings.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ void SeedChaseStarted() {
 void SeedChaseResult() {
   if (!shared.running) return;
   char title[64];
-  std::snprintf(title, sizeof title, "%s — seed %u", WindowTitle, static_cast<unsigned>(shared.seed));
+  std::snprintf(title, sizeof title, "%s — seed %u", GameTitle, static_cast<unsigned>(shared.seed));
   SetWindowTitle(title);
 }
 
 void SeedChaseEnded() {
-  if (shared.running) SetWindowTitle(WindowTitle);
+  if (shared.running) SetWindowTitle(GameTitle);
   shared.running = false;
 }

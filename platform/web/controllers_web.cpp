@@ -1,5 +1,5 @@
 // The page reads no game controller: the keyboard alone plays it.
-#include "platform/controllers.h"
+#include "platform/backend.h"
 
 namespace platform {
 

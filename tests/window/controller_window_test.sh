@@ -6,7 +6,7 @@
 # Usage: controller_window_test.sh GAME_DIR XTOOL PAD_GAME OUT_DIR   (inside an X server)
 set -uo pipefail
 GAME_DIR=$1 XTOOL=$2 PAD_GAME=$3 OUT=$4
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/lib.sh"
 mkdir -p "$OUT"
 title=$GAME_DIR/data/title.png
 

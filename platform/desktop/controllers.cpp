@@ -1,4 +1,4 @@
-#include "platform/controllers.h"
+#include "platform/backend.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/controller_events.h"
+#include "platform/desktop/controller_events.h"
+#include "platform/desktop/sdl_handles.h"
 #include "platform/headless.h"
-#include "platform/sdl_handles.h"
 
 namespace platform {
 namespace {
