@@ -5,6 +5,7 @@
 // Included after sim/exact_maths_lanes.h by the kernels_*.cpp files only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "sim/kernels.h"
