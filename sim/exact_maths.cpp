@@ -1,13 +1,13 @@
 // Every value is carried in double-double with a relative error below
-// 2^-100, and its high part is the value rounded to double: that is the
-// correctly rounded double unless the exact value lies within 2^-100 of a
-// midpoint between two doubles (never seen on any input tested, and for a
-// float heading checked on all of them). The float is that double rounded
-// again, double rounding included, as a float cast of glibc's result does.
+// 2^-100, and its high part is the value rounded to double: the correctly
+// rounded double, unless the exact value lies within 2^-100 of a midpoint
+// between two doubles (a chance of 2^-47 for an input at random). The float
+// is that double rounded again, double rounding included, as a float cast of
+// a double result does.
 #include "sim/exact_maths.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "sim/double_double.h"
@@ -21,12 +21,21 @@ constexpr DoubleDouble Pi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
+// The web build's C++ library has no std::bit_cast.
+template <typename To, typename From>
+To BitCast(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // 2^n for n in -1022..1023, exactly.
-double PowerOfTwo(int n) { return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52); }
+double PowerOfTwo(int n) { return BitCast<double>(static_cast<std::uint64_t>(n + 1023) << 52); }
 
-bool SignBit(double v) { return (std::bit_cast<std::uint64_t>(v) >> 63) != 0; }
+bool SignBit(double v) { return (BitCast<std::uint64_t>(v) >> 63) != 0; }
 
-int ExponentOf(double positive) { return static_cast<int>(std::bit_cast<std::uint64_t>(positive) >> 52) - 1023; }
+int ExponentOf(double positive) { return static_cast<int>(BitCast<std::uint64_t>(positive) >> 52) - 1023; }
 
 float Settled(DoubleDouble v) { return static_cast<float>(v.hi); }
 
@@ -127,10 +136,11 @@ DoubleDouble UpperAngle(double ay, double x) {
 // ---- cos and sin ----
 //
 // h = q PI/2 + r with q the integer nearest to h 2/PI and |r| <= PI/4,
-// taken in integers from the bits of 2/PI (Payne and Hanek), so that even
-// the largest float, and floats next to a multiple of PI/2, keep r to more
-// than 130 bits. Then the Taylor series of sin r and cos r to r^29 and r^28:
-// the first terms left out are below 2^-120.
+// taken in integers from the bits of 2/PI (Payne and Hanek): the fraction
+// is good to more than 160 bits, so even the largest float, and floats next
+// to a multiple of PI/2 (which cancel some 30 leading bits), keep r to far
+// more than the 106 bits carried. Then the Taylor series of sin r and cos r
+// to r^29 and r^28: the first terms left out are below 2^-120.
 
 // 2/PI in binary, 32 bits at a time from its first fractional bit: enough
 // for a window of Window words from the bit of weight 2 of any float's
@@ -157,7 +167,7 @@ struct Reduced {
 
 // For a finite float h >= PI/4, h = m 2^e with an integer m < 2^24.
 Reduced ReducedQuarterTurns(float h) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(h);
+  const std::uint32_t bits = BitCast<std::uint32_t>(h);
   const int e = static_cast<int>(bits >> 23) - 150;
   const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
   // Bits of 2/PI whose products with m 2^e are multiples of 4 change
@@ -176,12 +186,18 @@ Reduced ReducedQuarterTurns(float h) {
   const int units = first + LimbBits * Window - 1 - e;
   auto bitAt = [&](int n) { return (limb[n / LimbBits] >> (n % LimbBits)) & 1u; };
   unsigned quadrant = bitAt(units) | bitAt(units + 1) << 1;
-  // Keep the fraction; from a half up, take the next quadrant and 1 - fraction.
-  for (int k = 0; k < Limbs; ++k) {
-    const int below = units - LimbBits * k;
-    if (below <= 0) limb[k] = 0;
-    else if (below < LimbBits) limb[k] &= (1u << below) - 1;
-  }
+  auto keepFraction = [&] {
+    for (int k = 0; k < Limbs; ++k) {
+      const int below = units - LimbBits * k;
+      if (below <= 0) {
+        limb[k] = 0;
+      } else if (below < LimbBits) {
+        limb[k] &= (1u << below) - 1;
+      }
+    }
+  };
+  // From a half up: the next quadrant, and 1 - fraction.
+  keepFraction();
   const bool roundUp = bitAt(units - 1) != 0;
   if (roundUp) {
     ++quadrant;
@@ -191,11 +207,7 @@ Reduced ReducedQuarterTurns(float h) {
       limb[k] = static_cast<std::uint32_t>(difference);
       borrow = difference >> 63;
     }
-    for (int k = 0; k < Limbs; ++k) {
-      const int below = units - LimbBits * k;
-      if (below <= 0) limb[k] = 0;
-      else if (below < LimbBits) limb[k] &= (1u << below) - 1;
-    }
+    keepFraction();
   }
   DoubleDouble fraction = Zero;
   for (int k = Limbs; k-- > 0;) fraction = fraction + DoubleDouble{limb[k] * PowerOfTwo(LimbBits * k - units), 0};
@@ -214,8 +226,7 @@ constexpr TaylorTerms Taylor = [] {
   for (int n = 0; n < 30; ++n) {
     if (n > 0) reciprocal = reciprocal / DoubleDouble{static_cast<double>(n), 0};
     const DoubleDouble term = n / 2 % 2 == 0 ? reciprocal : -reciprocal;
-    if (n % 2 == 0) terms.cosine[n / 2] = term;
-    else terms.sine[n / 2] = term;
+    (n % 2 == 0 ? terms.cosine : terms.sine)[n / 2] = term;
   }
   return terms;
 }();

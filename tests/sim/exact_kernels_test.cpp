@@ -37,10 +37,14 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, ExactKernels, testing::Values(CpuPath::Plain
 // The kernels' fall-backs on every input, not only on the few lanes the
 // kernels leave to them.
 const Kernels FallBacksAlone{
-    .atan2 = [](const double* y, const double* x, float* out,
-                int n) { for (int k = 0; k < n; ++k) out[k] = ExactAtan2(y[k], x[k]); },
-    .cosSin = [](const float* heading, float* cosOut, float* sinOut,
-                 int n) { for (int k = 0; k < n; ++k) ExactCosSin(heading[k], cosOut[k], sinOut[k]); },
+    .atan2 =
+        [](const double* y, const double* x, float* out, int n) {
+          for (int k = 0; k < n; ++k) out[k] = ExactAtan2(y[k], x[k]);
+        },
+    .cosSin =
+        [](const float* heading, float* cosOut, float* sinOut, int n) {
+          for (int k = 0; k < n; ++k) ExactCosSin(heading[k], cosOut[k], sinOut[k]);
+        },
     .threats = nullptr,
     .candidates = nullptr,
     .nextCandidate = nullptr,

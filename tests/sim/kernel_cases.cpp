@@ -173,8 +173,8 @@ Comparison CompareAtan2(const Kernels& kernels, const Atan2Inputs& inputs) {
   for (std::size_t k = 0; k < out.size(); ++k) {
     const double y = inputs.y[k];
     const double x = inputs.x[k];
-    if (!SameFloat(out[k], Reference(std::atan2(y, x), out[k], [&] { return JudgedAtan2(y, x); },
-                                     result.glibcMisrounded))) {
+    if (!SameFloat(out[k], Reference(
+                               std::atan2(y, x), out[k], [&] { return JudgedAtan2(y, x); }, result.glibcMisrounded))) {
       ++result.mismatches;
     }
   }
@@ -192,8 +192,10 @@ Comparison CompareCosSin(const Kernels& kernels, const std::vector<float>& headi
   for (std::size_t k = 0; k < headings.size(); ++k) {
     const double h = headings[k];
     std::size_t& misrounded = result.glibcMisrounded;
-    if (!SameFloat(cosines[k], Reference(std::cos(h), cosines[k], [&] { return JudgedCos(h); }, misrounded)) ||
-        !SameFloat(sines[k], Reference(std::sin(h), sines[k], [&] { return JudgedSin(h); }, misrounded))) {
+    if (!SameFloat(cosines[k], Reference(
+                                   std::cos(h), cosines[k], [&] { return JudgedCos(h); }, misrounded)) ||
+        !SameFloat(sines[k], Reference(
+                                 std::sin(h), sines[k], [&] { return JudgedSin(h); }, misrounded))) {
       ++result.mismatches;
     }
   }

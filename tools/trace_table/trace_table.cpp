@@ -1,7 +1,7 @@
 #include "tools/trace_table/trace_table.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/headless.h"
 #include "sim/capture.h"
@@ -37,7 +37,11 @@ class Digest {
       hash_ = (hash_ ^ ((value >> (8 * byte)) & 0xff)) * Prime;
     }
   }
-  void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+  void Add(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(bits);
+  }
   void Add(const Motion& m) {
     for (const float value : {m.x, m.y, m.vx, m.vy, m.heading, m.topSpeed}) Add(value);
   }
