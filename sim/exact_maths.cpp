@@ -165,28 +165,15 @@ struct Reduced {
   DoubleDouble r;
 };
 
-// For a finite float h >= PI/4, h = m 2^e with an integer m < 2^24.
-Reduced ReducedQuarterTurns(float h) {
-  const std::uint32_t bits = BitCast<std::uint32_t>(h);
-  const int e = static_cast<int>(bits >> 23) - 150;
-  const std::uint64_t m = (bits & 0x7fffff) | 0x800000;
-  // Bits of 2/PI whose products with m 2^e are multiples of 4 change
-  // nothing modulo 4: the window starts after them.
-  const int first = e - 1 > 1 ? e - 1 : 1;
-  constexpr int Limbs = Window + 1;
+// A multiple of 2/PI in fixed point: limb 0 lowest, bit `units` of weight 1.
+constexpr int Limbs = Window + 1;
+struct FixedPoint {
   std::uint32_t limb[Limbs];
-  std::uint64_t carry = 0;
-  for (int k = 0; k < Window; ++k) {
-    const std::uint64_t product = m * TwoOverPiFrom(first + LimbBits * (Window - 1 - k)) + carry;
-    limb[k] = static_cast<std::uint32_t>(product);
-    carry = product >> LimbBits;
-  }
-  limb[Window] = static_cast<std::uint32_t>(carry);
-  // The bit of weight 1 in h 2/PI, counted from the lowest of the limbs.
-  const int units = first + LimbBits * Window - 1 - e;
-  auto bitAt = [&](int n) { return (limb[n / LimbBits] >> (n % LimbBits)) & 1u; };
-  unsigned quadrant = bitAt(units) | bitAt(units + 1) << 1;
-  auto keepFraction = [&] {
+  int units;
+
+  unsigned Bit(int n) const { return (limb[n / LimbBits] >> (n % LimbBits)) & 1u; }
+
+  void KeepFraction() {
     for (int k = 0; k < Limbs; ++k) {
       const int below = units - LimbBits * k;
       if (below <= 0) {
@@ -195,23 +182,55 @@ Reduced ReducedQuarterTurns(float h) {
         limb[k] &= (1u << below) - 1;
       }
     }
-  };
-  // From a half up: the next quadrant, and 1 - fraction.
-  keepFraction();
-  const bool roundUp = bitAt(units - 1) != 0;
-  if (roundUp) {
-    ++quadrant;
+  }
+
+  // 1 - fraction, for a fraction kept alone.
+  void Complement() {
     std::uint64_t borrow = 0;
-    for (int k = 0; k < Limbs; ++k) {
-      const std::uint64_t difference = 0 - static_cast<std::uint64_t>(limb[k]) - borrow;
-      limb[k] = static_cast<std::uint32_t>(difference);
+    for (std::uint32_t& l : limb) {
+      const std::uint64_t difference = 0 - static_cast<std::uint64_t>(l) - borrow;
+      l = static_cast<std::uint32_t>(difference);
       borrow = difference >> 63;
     }
-    keepFraction();
+    KeepFraction();
   }
-  DoubleDouble fraction = Zero;
-  for (int k = Limbs; k-- > 0;) fraction = fraction + DoubleDouble{limb[k] * PowerOfTwo(LimbBits * k - units), 0};
-  const DoubleDouble r = fraction * HalfPi;
+
+  DoubleDouble Value() const {
+    DoubleDouble sum = Zero;
+    for (int k = Limbs; k-- > 0;) sum = sum + DoubleDouble{limb[k] * PowerOfTwo(LimbBits * k - units), 0};
+    return sum;
+  }
+};
+
+// m 2^e 2/PI modulo 4, for an integer m < 2^24. Bits of 2/PI whose products
+// with m 2^e are multiples of 4 change nothing: the window starts after them.
+FixedPoint TimesTwoOverPi(std::uint64_t m, int e) {
+  const int first = e - 1 > 1 ? e - 1 : 1;
+  FixedPoint product{};
+  std::uint64_t carry = 0;
+  for (int k = 0; k < Window; ++k) {
+    const std::uint64_t part = m * TwoOverPiFrom(first + LimbBits * (Window - 1 - k)) + carry;
+    product.limb[k] = static_cast<std::uint32_t>(part);
+    carry = part >> LimbBits;
+  }
+  product.limb[Window] = static_cast<std::uint32_t>(carry);
+  product.units = first + LimbBits * Window - 1 - e;
+  return product;
+}
+
+// For a finite float h >= PI/4, h = m 2^e.
+Reduced ReducedQuarterTurns(float h) {
+  const std::uint32_t bits = BitCast<std::uint32_t>(h);
+  FixedPoint turns = TimesTwoOverPi((bits & 0x7fffff) | 0x800000, static_cast<int>(bits >> 23) - 150);
+  unsigned quadrant = turns.Bit(turns.units) | turns.Bit(turns.units + 1) << 1;
+  turns.KeepFraction();
+  // From a half up: the next quadrant, less 1 - fraction.
+  const bool roundUp = turns.Bit(turns.units - 1) != 0;
+  if (roundUp) {
+    ++quadrant;
+    turns.Complement();
+  }
+  const DoubleDouble r = turns.Value() * HalfPi;
   return {quadrant & 3, roundUp ? -r : r};
 }
 

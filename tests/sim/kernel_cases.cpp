@@ -160,6 +160,12 @@ std::vector<float> MakeHeadings(std::uint64_t seed, std::size_t randomCount) {
     const float v = static_cast<float>(std::exp2(exponent(random)));
     headings.push_back(k % 2 == 0 ? v : -v);
   }
+  // Up to the largest float, where the reduction takes the most bits of 2/PI.
+  std::uniform_real_distribution<double> largeExponent(20, 128);
+  for (std::size_t k = 0; k < randomCount / 16; ++k) {
+    const float v = static_cast<float>(std::exp2(largeExponent(random)));
+    headings.push_back(k % 2 == 0 ? v : -v);
+  }
   return headings;
 }
 
