@@ -90,8 +90,8 @@ inline unsigned Bits(Lanes64 mask) {
 }
 
 // Results closer than this (relative) to a rounding boundary between floats
-// go to the exact functions. The error bounds below are at least 2^6 times smaller, which
-// covers the rounding of the widened bounds themselves.
+// go to the exact functions. The error bounds below are at least 2^6 times
+// smaller, which covers the rounding of the widened bounds themselves.
 constexpr double Tolerance = 0x1p-40;
 
 // Lanes whose result r is not certain: r(1 - Tolerance) and r(1 + Tolerance)
@@ -208,8 +208,8 @@ void BulkAtan2(const double* y, const double* x, float* out, int n) {
 // as C1 + C2 with C1 holding 33 bits, so q C1 is exact for |q| < 2^20 and
 // h - q C1 is exact (the two lie within a factor 2 of each other); C1 + C2
 // is within 2^-87.8 of pi/2. For |h| <= 2^16 the absolute error of r is
-// below 2^-68, so lanes with |r| < 2^-20 and q != 0 go to ExactCosSin and every
-// other r is good to 2^-48 relative.
+// below 2^-68, so lanes with |r| < 2^-20 and q != 0 go to ExactCosSin and
+// every other r is good to 2^-48 relative.
 //
 // sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) are the Taylor
 // series to r^17 and r^16: alternating with shrinking terms, so the error is
