@@ -13,11 +13,6 @@ EM_JS(void, murvello_chases_done, (const char* table, const char* captures), {
 });
 // clang-format on
 
-namespace {
-// An hour of chase at 60 frames per second, as the lab's limit.
-constexpr int MaxFrames = 216000;
-}  // namespace
-
 void RunChaseChecks(std::uint32_t seed) {
   std::string table;
   for (const TraceCase& chase : TraceTable()) {
@@ -25,6 +20,6 @@ void RunChaseChecks(std::uint32_t seed) {
     // Lets the page answer between chases.
     emscripten_sleep(0);
   }
-  const std::string captures = ChaseCaptures({seed, MaxAgents, MaxAgents}, MaxFrames);
+  const std::string captures = ChaseCaptures({seed, MaxAgents, MaxAgents}, HourOfFrames);
   murvello_chases_done(table.c_str(), captures.c_str());
 }

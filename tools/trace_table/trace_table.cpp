@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/headless.h"
-#include "sim/capture.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
@@ -52,19 +51,27 @@ class Digest {
   std::uint64_t hash_ = 0xcbf29ce484222325;
 };
 
-void StartChase(const TraceCase& chase) {
-  SeedRandom(chase.seed);
-  officerCount = chase.officers;
-  thiefCount = chase.thieves;
-  PlaceAgents();
-}
+// A chase of the table with its own generator, seeded as the game seeds its own.
+class TracedChase {
+ public:
+  explicit TracedChase(const TraceCase& setup) : random_(setup.seed) {
+    state.officerCount = setup.officers;
+    state.thiefCount = setup.thieves;
+    PlaceAgents(state, random_);
+  }
 
-// Returns the number of thieves still free.
-int RunFrame() {
-  const int free = StepChaseSimulation();
-  ++chaseFrame;
-  return free;
-}
+  // Returns the number of thieves still free.
+  int RunFrame() {
+    const int free = StepChaseSimulation(state, random_);
+    ++state.chaseFrame;
+    return free;
+  }
+
+  ChaseState state;
+
+ private:
+  SeededRandom random_;
+};
 
 template <typename... Args>
 void Append(std::string& text, const char* format, Args... args) {
@@ -77,39 +84,41 @@ void Append(std::string& text, const char* format, Args... args) {
 
 std::span<const TraceCase> TraceTable() { return Table.at; }
 
-std::string TraceLine(const TraceCase& chase) {
-  StartChase(chase);
+std::string TraceLine(const TraceCase& setup) {
+  TracedChase chase(setup);
+  const ChaseState& state = chase.state;
   Digest digest;
-  while (chaseFrame < TraceFrames) {
-    RunFrame();
-    for (int i = 0; i < thiefCount; ++i) {
-      digest.Add(static_cast<std::uint32_t>(thieves[i].caught));
-      digest.Add(thieves[i].motion);
+  while (state.chaseFrame < TraceFrames) {
+    chase.RunFrame();
+    for (int i = 0; i < state.thiefCount; ++i) {
+      digest.Add(static_cast<std::uint32_t>(state.thieves[i].caught));
+      digest.Add(state.thieves[i].motion);
     }
-    for (int j = 0; j < officerCount; ++j) {
-      digest.Add(static_cast<std::uint32_t>(officers[j].target));
-      digest.Add(officers[j].motion);
+    for (int j = 0; j < state.officerCount; ++j) {
+      digest.Add(static_cast<std::uint32_t>(state.officers[j].target));
+      digest.Add(state.officers[j].motion);
     }
   }
   std::string line;
-  Append(line, "%u %d %d %d %016llx %d\n", chase.seed, chase.officers, chase.thieves, TraceFrames,
-         static_cast<unsigned long long>(digest.Value()), static_cast<int>(allCaughtFrame));
+  Append(line, "%u %d %d %d %016llx %d\n", setup.seed, setup.officers, setup.thieves, TraceFrames,
+         static_cast<unsigned long long>(digest.Value()), static_cast<int>(state.allCaughtFrame));
   return line;
 }
 
-std::string ChaseCaptures(const TraceCase& chase, int maxFrames) {
-  StartChase(chase);
+std::string ChaseCaptures(const TraceCase& setup, int maxFrames) {
+  TracedChase chase(setup);
+  const ChaseState& state = chase.state;
   std::string text;
-  int free = CountFreeThieves();
-  while (free > 0 && chaseFrame < maxFrames) {
-    const int frame = chaseFrame;
-    free = RunFrame();
-    for (int k = 0; k < latestCaptureCount; ++k) {
-      const CaptureRecord& capture = latestCaptures[k];
+  int free = CountFreeThieves(state);
+  while (free > 0 && state.chaseFrame < maxFrames) {
+    const int frame = state.chaseFrame;
+    free = chase.RunFrame();
+    for (int k = 0; k < state.latestCaptureCount; ++k) {
+      const CaptureRecord& capture = state.latestCaptures[k];
       Append(text, "capture frame %d officer %d thief %d sound %d\n", frame, static_cast<int>(capture.officer),
              static_cast<int>(capture.thief), static_cast<int>(capture.crashSound));
     }
   }
-  if (free == 0) Append(text, "allCaughtFrame %d\n", static_cast<int>(allCaughtFrame));
+  if (free == 0) Append(text, "allCaughtFrame %d\n", static_cast<int>(state.allCaughtFrame));
   return text;
 }
