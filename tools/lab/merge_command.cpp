@@ -78,7 +78,7 @@ std::vector<const SweepCell*> CellsInOrder(const std::vector<SweepPart>& parts) 
                   return in;
                 });
   }
-  if (!problems.empty()) throw std::runtime_error("merge: the parts do not make one whole sweep:" + problems);
+  if (!problems.empty()) throw std::runtime_error("the parts do not make one whole sweep:" + problems);
   return cells;
 }
 
@@ -87,11 +87,11 @@ std::vector<SweepPart> ReadParts(const std::vector<std::string_view>& paths) {
   for (std::string_view path : paths) {
     parts.push_back(ReadPart(std::string(path)));
     const SweepPart& part = parts.back();
-    if (!part.complete) throw std::runtime_error("merge: " + part.path + " is incomplete (its last line is missing)");
+    if (!part.complete) throw std::runtime_error(part.path + " is incomplete (its last line is missing)");
     const SweepPart& first = parts.front();
     if (part.version != first.version || !SameSweep(part.plan, first.plan)) {
-      throw std::runtime_error("merge: " + part.path + " and " + first.path + " are of different sweeps:\n  " +
-                               Describe(part) + "\n  " + Describe(first));
+      throw std::runtime_error(part.path + " and " + first.path + " are of different sweeps:\n  " + Describe(part) +
+                               "\n  " + Describe(first));
     }
   }
   return parts;
@@ -100,7 +100,7 @@ std::vector<SweepPart> ReadParts(const std::vector<std::string_view>& paths) {
 int Run(std::span<const std::string_view> args) {
   std::vector<std::string_view> paths;
   const Options options(args, Valued, {}, &paths);
-  if (paths.empty()) throw UsageError("merge needs the parts, the files that sweep --shard wrote");
+  if (paths.empty()) throw UsageError("no parts given (the files that sweep --shard wrote)");
   const std::string out(options.Value("--out"));
   RequirePngName("--out", out);
   PendingFile picture(out);
