@@ -148,9 +148,13 @@ int Run(std::span<const std::string_view> args) {
   } else {
     SaveSweep(plan, summed, *picture, table ? &*table : nullptr);
   }
-  std::printf("%s over %s%s: %s\n", Chases(static_cast<long long>(chases)).c_str(),
-              Counted(static_cast<long long>(cells), "combination", "combinations").c_str(),
-              sharded ? (", " + shardName).c_str() : "", sharded ? csv->c_str() : out->c_str());
+  const std::string done = Chases(static_cast<long long>(chases)) + " over " +
+                           Counted(static_cast<long long>(cells), "combination", "combinations");
+  if (sharded) {
+    std::printf("%s, %s: %s\n", done.c_str(), shardName.c_str(), csv->c_str());
+  } else {
+    std::printf("%s: %s\n", done.c_str(), out->c_str());
+  }
   return 0;
 }
 
