@@ -152,12 +152,15 @@ done
 # As the README says: the array, then the merge waiting for it.
 export MURVELLO_LAB=$lab
 cd "$dir/jobs"
+submitted_at=$(date +%s.%N)
 array=$(sbatch --parsable --array=1-$shards --output="$dir/jobs/shard-%a.out" \
   "$script" shard "$dir/sweep" "${sweep[@]}")
 submitted+=("$array")
 timeout "$job_seconds" sbatch --wait --dependency=afterok:"$array" --output="$dir/jobs/merge.out" \
   "$script" merge "$dir/sweep" >"$dir/jobs/merge.id"
 submitted+=("$(grep -o '[0-9]*' "$dir/jobs/merge.id")")
+awk -v from="$submitted_at" -v to="$(date +%s.%N)" \
+  'BEGIN { printf "array and merge done %.1f s after submitting\n", to - from }'
 
 "$lab" sweep "${sweep[@]}" --jobs 1 --out "$dir/one.png" --csv "$dir/one.csv" >/dev/null
 for part in $(seq 1 $shards); do
