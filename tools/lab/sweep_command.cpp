@@ -51,7 +51,7 @@ void PrintHelp(std::FILE* out) {
                "                   --csv then names the shard's part, which records the whole\n"
                "                   sweep, and murvello-lab merge draws the picture from all N\n"
                "  --resume         skip the shard when its part is already complete\n"
-               "  --jobs J         worker processes, 1..%d (default: one per core, here %d)\n",
+               "  --jobs J         worker threads, 1..%d (default: one per core, here %d)\n",
                MinAgents, MaxAgents, MinAgents, MaxAgents, DefaultSweepFrames, MaxJobs, DefaultJobs());
 }
 
@@ -90,9 +90,9 @@ std::vector<SweepCell> RunCells(const SweepPlan& plan, int jobs) {
         chases, static_cast<int>(std::min<std::uint64_t>(jobs, chases)),
         [&](std::uint64_t index) {
           const int cell = cellOf(index);
-          StartChase({plan.seeds.first + static_cast<std::uint32_t>(index % seeds), plan.OfficersOf(cell),
-                      plan.ThievesOf(cell)});
-          const ChaseOutcome outcome = RunChase(plan.maxFrames);
+          LabChase chase({plan.seeds.first + static_cast<std::uint32_t>(index % seeds), plan.OfficersOf(cell),
+                          plan.ThievesOf(cell)});
+          const ChaseOutcome outcome = chase.Run(plan.maxFrames);
           return ChaseResult{outcome.allCaughtFrame, outcome.captures};
         },
         [&](std::uint64_t done) { progress.Update(done); });
