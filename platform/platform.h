@@ -71,6 +71,10 @@ int RandomUpTo(int n);
 
 int LoadImageFile(const char* path, int flags);
 int LoadSoundFile(const char* path, int voices, int unused);
+// Why the latest LoadImageFile or LoadSoundFile gave -1, in a few words of
+// one cause ("missing", "a folder, not a file", "a damaged PNG (...)", ...);
+// empty after a load that succeeded.
+const char* LastLoadFailure();
 // Start reading and decoding a file ahead of its load, on the platform's own
 // thread where it has one, one file after another in the order given: the
 // load then finds it ready, or waits for it, and gives what it would have

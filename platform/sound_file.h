@@ -1,21 +1,24 @@
-// Sound files decoded into the mixer's format, once at load time: WAVE in its
-// common forms (PCM, float, u-law, A-law, IMA and MS ADPCM), Ogg Vorbis,
-// Ogg Opus and FLAC, read from memory and resampled to the mix rate.
+// Sound files decoded into the mixer's format, once at load time: every
+// container libsndfile recognises (WAVE in its common forms, AIFF, AU, CAF,
+// W64, RF64, FLAC, Ogg Vorbis and Opus, MP3 and rarer ones), read from
+// memory, folded down to stereo and resampled to the mix rate.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
+
+#include "platform/channel_mix.h"
 
 namespace platform {
 
 constexpr int MixRate = 44'100;
 constexpr int MixChannels = 2;
 
-// What a file may declare: enough for any real sound, small enough that a
-// hostile file cannot exhaust memory or time.
-constexpr int MaxChannels = 8;
+// What a file may declare (and at most MaxChannels channels): enough for any
+// real sound, small enough that a hostile file cannot exhaust memory or time.
 constexpr int MinSampleRate = 1'000;
 constexpr int MaxSampleRate = 384'000;
 constexpr long MaxSoundSeconds = 600;
@@ -31,16 +34,21 @@ struct SoundShape {
 
 struct SoundProbe {
   SoundShape shape;
-  const char* refusal = nullptr;  // why the game refuses the file; null when it takes it
+  std::string refusal;  // why the game refuses the file; empty when it takes it
 };
 
 // The file's headers: a sound the game plays is one of the containers above,
 // within the limits, with at least one frame.
 SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
 
+constexpr const char* NotASound =
+    "not a sound file the game reads (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis or Opus, MP3)";
+// Why a sound is refused that the file's headers cannot tell.
+constexpr const char* UndecodableSound = "damaged: its sound does not decode";
+
 // The sound as interleaved signed 16-bit stereo at MixRate, exactly
 // frames × MixRate / rate frames long (to within one); mono is heard on both
-// sides and beyond two channels the first two are kept. Nothing when the
+// sides and wider sounds are folded down (DownmixGains). Nothing when the
 // file is refused or decodes to nothing.
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 

@@ -28,7 +28,7 @@ int StartUp(bool fullscreen) {
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
-  SetWindowIcon(DataFilePath(WindowIconFile));
+  SetWindowIcon(DataFilePath(WindowIconFile).c_str());
   PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "present/asset_report.h"
+#include "present/data_folder.h"
 #include "shell/command_line.h"
 #include "shell/game_loop.h"
 
@@ -18,7 +19,8 @@ int Play(bool fullscreen) {
     EndLibrary();
     return ExitCannotRun;
   }
-  ReportFailedAssets(stderr, "murvello");
+  ReportDataFolder(stderr, "murvello");
+  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   while (RunFrame()) {
   }
   EndLibrary();

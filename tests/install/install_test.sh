@@ -9,8 +9,6 @@ DATA_FILE_COUNT=17
 ICON_SIZES=(16 32 48 64 128 256)
 
 rm -rf "$PREFIX"
-# The named component writes its own manifest and leaves the build's
-# install_manifest.txt, which `make uninstall` reads, alone.
 cmake --install "$BUILD" --prefix "$PREFIX" --component murvello >/dev/null || { echo "FAIL: install"; exit 1; }
 
 failures=0

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/image.h"
+#include "present/asset_files.h"
 
 // The colour key the game sets at start-up, 0x00RRGGBB.
 constexpr std::uint32_t GameColorKey = 0xFF00FF;
@@ -25,8 +27,10 @@ struct Refusal {
 
 using DecodedFile = std::variant<platform::Image, DecodedSound, Refusal>;
 
-// A PNG is taken as a picture, anything else as a sound, as the game would.
-DecodedFile DecodeGameFile(const std::filesystem::path& path);
+// The file as the game would load it when it is of `kind` (a catalogue
+// entry's); of no kind given, a PNG is taken as a picture, anything else as a
+// sound, and a file that is neither is refused as what its name says.
+DecodedFile DecodeGameFile(const std::filesystem::path& path, std::optional<AssetKind> kind = std::nullopt);
 
 // The picture with its keyed pixels fully clear, as the game draws it.
 platform::Image ApplyColorKey(platform::Image image);
