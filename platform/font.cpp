@@ -9,9 +9,13 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
+#include "platform/file_bytes.h"
 #include "platform/font_lookup.h"
+#include "platform/glyph_atlas.h"
+#include "platform/problem_box.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -38,7 +42,11 @@ struct OpenFont {
   std::unordered_map<char32_t, Glyph> glyphs;
 };
 
+constexpr char FontPackage[] = "fonts-ipafont-gothic";
+
 std::optional<OpenFont> font;
+// Without a font: the glyphs the build rendered for the page, at its one size.
+std::optional<GlyphAtlas> atlas;
 bool lookedUp = false;
 std::future<std::optional<OpenFont>> pendingLookup;
 
@@ -61,18 +69,49 @@ std::optional<OpenFont> Open() {
   return open;
 }
 
+std::optional<GlyphAtlas> OpenAtlas() {
+  const auto bytes = ReadFileBytes(settings.glyphAtlasPath.c_str());
+  if (!bytes) return std::nullopt;
+  return DecodeGlyphAtlas(*bytes);
+}
+
+// Said once a run, on stderr and in the player's message box when the texts
+// cannot be drawn at all.
+void ReportNoFont() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  if (atlas) {
+    std::fprintf(stderr,
+                 "murvello: no usable font (IPAGothic or a Japanese monospace face); the texts are drawn from the "
+                 "glyph atlas %s instead (install %s for the font)\n",
+                 settings.glyphAtlasPath.c_str(), FontPackage);
+    return;
+  }
+  std::fprintf(stderr,
+               "murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn (install %s)\n",
+               FontPackage);
+  NoteProblem(std::string("No Japanese font was found, so the game's texts are not drawn. Install the package ") +
+              FontPackage + " (sudo apt install " + FontPackage + ").");
+}
+
 OpenFont* Font() {
   if (!lookedUp) {
     lookedUp = true;
     font = pendingLookup.valid() ? pendingLookup.get() : Open();
     if (font) ApplySize(*font);
-    static bool reported = false;
-    if (!font && !reported) {
-      reported = true;
-      std::fputs("murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn\n", stderr);
+    if (!font) {
+      atlas = OpenAtlas();
+      ReportNoFont();
     }
   }
   return font ? &*font : nullptr;
+}
+
+// The atlas when there is no font and it holds the size asked for.
+const GlyphAtlas* Atlas() {
+  if (Font() != nullptr || !atlas || atlas->size != settings.textSize) return nullptr;
+  return &*atlas;
 }
 
 Glyph Render(FT_Face face, char32_t code) {
@@ -103,6 +142,7 @@ Glyph Render(FT_Face face, char32_t code) {
 }  // namespace
 
 const Glyph* FindGlyph(char32_t code) {
+  if (const GlyphAtlas* fallback = Atlas()) return FindAtlasGlyph(*fallback, code);
   OpenFont* open = Font();
   if (open == nullptr) return nullptr;
   auto found = open->glyphs.find(code);
@@ -111,6 +151,7 @@ const Glyph* FindGlyph(char32_t code) {
 }
 
 FontMetrics CurrentFontMetrics() {
+  if (const GlyphAtlas* fallback = Atlas()) return {fallback->ascent};
   const OpenFont* open = Font();
   return {open != nullptr ? open->ascent : 0};
 }
@@ -131,6 +172,7 @@ void CloseFont() {
   // Dropping a lookup still under way waits for it to end.
   pendingLookup = {};
   font.reset();
+  atlas.reset();
   lookedUp = false;
 }
 

@@ -53,6 +53,12 @@ int SetWindowIcon(const char* path) {
   return 0;
 }
 
+int SetTextFallback(const char* atlasPath) {
+  if (atlasPath == nullptr) return -1;
+  platform::settings.glyphAtlasPath = atlasPath;
+  return 0;
+}
+
 int SetDrawTarget(int target) { return target == BackBuffer ? 0 : -1; }
 
 const char* PlatformError() { return platform::lastError.c_str(); }

@@ -41,12 +41,22 @@ int ChangeWindowMode(int flag);
 // cannot be read. Takes effect when the window opens.
 int SetWindowIcon(const char* path);
 
+// A glyph atlas file made at build time (see platform/glyph_atlas.h) that
+// draws the texts when no font is found.
+int SetTextFallback(const char* atlasPath);
+
 // Opens the window (or the headless screen), the sound device, the clock,
 // and seeds RandomUpTo from NowMs. 0, or -1 when the window cannot be opened
 // (PlatformError says why). No sound device is not a failure.
 int StartLibrary();
 int EndLibrary();
 const char* PlatformError();
+// Shows the player, who may have no terminal, what keeps the game from
+// running as it should: `text` and what the platform found itself (no font
+// to draw the texts with), in one message box beside the window that the
+// game does not wait for. Once per start; nothing when there is nothing to
+// say, when headless, or in the page.
+void ShowProblems(const char* text);
 
 int SetDrawTarget(int target);
 int SetColorKey(int r, int g, int b);

@@ -15,6 +15,7 @@ namespace platform {
 struct Settings {
   std::string windowTitle = "Murvello";
   std::string iconPath;  // none
+  std::string glyphAtlasPath;  // none
   bool fullscreen = false;
   bool headless = false;
   int imageFilter = FilterNearest;

@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/letterbox.h"
 #include "platform/mixer.h"
+#include "platform/problem_box.h"
 #include "platform/sdl_handles.h"
 #include "platform/settings.h"
 #include "platform/vsync_rate.h"
@@ -271,7 +272,10 @@ void SetFullscreenMode(bool on) {
   if (window) window->SetFullscreen(on);
 }
 
-void CloseWindow() { window.reset(); }
+void CloseWindow() {
+  CloseProblemBox();
+  window.reset();
+}
 
 void SetWindowCaption(const char* title) {
   if (window) window->SetCaption(title);

@@ -9,8 +9,10 @@
 
 namespace {
 
-// Beside the catalogue's files, not one of them: the window opens without it.
+// Beside the catalogue's files, not of them: the window opens without the
+// icon, and the atlas draws the texts only when no font is found.
 constexpr char WindowIconFile[] = "data/icon.png";
+constexpr char GlyphAtlasFile[] = "data/glyphs.bin";
 
 Screen StepScreen(Screen current) {
   switch (current) {
@@ -29,6 +31,7 @@ int StartUp(bool fullscreen) {
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
   SetWindowIcon(DataFilePath(WindowIconFile).c_str());
+  SetTextFallback(DataFilePath(GlyphAtlasFile).c_str());
   PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;

@@ -21,6 +21,7 @@ int Play(bool fullscreen) {
   }
   ReportDataFolder(stderr, "murvello");
   ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
+  ShowProblems(FailedAssetSummary(WithoutFiles::GameGoesOn).c_str());
   while (RunFrame()) {
   }
   EndLibrary();

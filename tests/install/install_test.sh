@@ -4,8 +4,8 @@
 # Usage: install_test.sh BUILD_DIR PREFIX   (BINDIR, DATADIR, MANDIR set)
 set -uo pipefail
 BUILD=$1 PREFIX=$2
-# The 16 pictures and sounds, and the window's icon.
-DATA_FILE_COUNT=17
+# The 16 pictures and sounds, the window's icon and the glyph atlas.
+DATA_FILE_COUNT=18
 ICON_SIZES=(16 32 48 64 128 256)
 
 rm -rf "$PREFIX"

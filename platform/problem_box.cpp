@@ -1,0 +1,59 @@
+// ShowProblems on the desktop: SDL's message box, shown by a child process
+// of its own so that the game runs on while it is open, and closed with the
+// game's window.
+#include "platform/problem_box.h"
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/platform.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+constexpr char BoxTitle[] = "Murvello cannot run as it should";
+
+std::string platformProblems;
+bool shown = false;
+pid_t boxGroup = -1;
+
+}  // namespace
+
+void NoteProblem(const std::string& text) {
+  if (!platformProblems.empty()) platformProblems += "\n\n";
+  platformProblems += text;
+}
+
+void CloseProblemBox() {
+  if (boxGroup > 0) {
+    // The box may run in a process of SDL's own under the child: the group goes.
+    kill(-boxGroup, SIGTERM);
+    waitpid(boxGroup, nullptr, 0);
+  }
+  boxGroup = -1;
+  shown = false;
+  platformProblems.clear();
+}
+
+}  // namespace platform
+
+void ShowProblems(const char* text) {
+  using namespace platform;
+  std::string message = text != nullptr ? text : "";
+  if (!platformProblems.empty()) message += (message.empty() ? "" : "\n\n") + platformProblems;
+  if (shown || settings.headless || message.empty()) return;
+  shown = true;
+  const pid_t child = fork();
+  if (child == 0) {
+    setpgid(0, 0);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, BoxTitle, message.c_str(), nullptr);
+    _exit(0);
+  }
+  if (child > 0) {
+    setpgid(child, child);  // either side may set it first
+    boxGroup = child;
+  }
+}
