@@ -29,8 +29,9 @@ void NoteProblem(const std::string& text) {
 
 void CloseProblemBox() {
   if (boxGroup > 0) {
-    // The box may run in a process of SDL's own under the child: the group goes.
-    kill(-boxGroup, SIGTERM);
+    // The box may run in a process of SDL's own under the child: the whole
+    // group goes, and at once (SDL turns SIGTERM into a quit request).
+    kill(-boxGroup, SIGKILL);
     waitpid(boxGroup, nullptr, 0);
   }
   boxGroup = -1;

@@ -21,7 +21,8 @@ MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
 . "$(dirname "$0")/../window/lib.sh"
 mkdir -p "$OUT"
 log=$OUT/$MODE.stderr
-BOX_TITLE="Murvello cannot run as it should"
+# Its title is UTF-8, which the X tool's lookup (XFetchName) does not read.
+box_shown() { xwininfo -name "Murvello cannot run as it should" >/dev/null 2>&1; }
 
 # The close request is answered at the next frame gate; the rest is the
 # platform's shutdown. Generous: a busy machine may stall a frame.
@@ -94,9 +95,9 @@ case $MODE in
     [ "$(grep -c '^murvello:   data/.*: missing$' "$log")" -eq 16 ] ||
       fail "not every one of the 16 files is named missing: $(cat "$log")"
     # Said in a message box too, for a player with no terminal; it goes with the game.
-    wait_until 10 "message box" "$XTOOL" find "$BOX_TITLE"
+    wait_until 10 "message box" box_shown
     close_game
-    ! "$XTOOL" find "$BOX_TITLE" >/dev/null || fail "the message box outlived the game"
+    ! box_shown || fail "the message box outlived the game"
     ;;
   no-audio)
     # ALSA with an empty configuration fails on every machine, sound card or not.
@@ -126,7 +127,7 @@ case $MODE in
     start_chase
     expect_running
     [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
-    ! "$XTOOL" find "$BOX_TITLE" >/dev/null || fail "a message box although the texts are drawn"
+    ! box_shown || fail "a message box although the texts are drawn"
     close_quickly
     ;;
   display-lost)

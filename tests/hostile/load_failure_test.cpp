@@ -133,7 +133,7 @@ TEST_F(LoadFailureTest, EachFileSaysItsOneCause) {
   const std::vector<std::string> labLines = Lines(lab.out);
   ASSERT_EQ(reportLines.size(), std::size(FaultyFiles) + 1) << report;
   EXPECT_EQ(reportLines[0], "murvello: " + std::to_string(std::size(FaultyFiles)) + " of the game's 16 files did not load from " +
-                                (folder_ / "data").string() + ":");
+                                (folder_ / "data").string() + "; the game goes on without them:");
   for (std::size_t i = 0; i < std::size(FaultyFiles); ++i) {
     const FaultyFile& c = FaultyFiles[i];
     const char* path = assetCatalogue[c.entry].file.path;
