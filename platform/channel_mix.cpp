@@ -16,8 +16,8 @@ constexpr Speaker FivePointOne[] = {Speaker::Left, Speaker::Right,        Speake
                                     Speaker::Lfe,  Speaker::SurroundLeft, Speaker::SurroundRight};
 constexpr Speaker SixPointOne[] = {Speaker::Left,           Speaker::Right,        Speaker::Centre,       Speaker::Lfe,
                                    Speaker::SurroundCentre, Speaker::SurroundLeft, Speaker::SurroundRight};
-constexpr Speaker SevenPointOne[] = {Speaker::Left,         Speaker::Right,         Speaker::Centre,
-                                     Speaker::Lfe,          Speaker::SurroundLeft,  Speaker::SurroundRight,
+constexpr Speaker SevenPointOne[] = {Speaker::Left,         Speaker::Right,        Speaker::Centre,
+                                     Speaker::Lfe,          Speaker::SurroundLeft, Speaker::SurroundRight,
                                      Speaker::SurroundLeft, Speaker::SurroundRight};
 
 StereoGains GainsOf(Speaker speaker) {

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "platform/image_png.h"
 

@@ -68,8 +68,8 @@ struct Container {
   const char* name;
 };
 constexpr Container Containers[] = {
-    {8, "WAVE", "WAVE"}, {0, "RF64", "RF64"}, {0, "riff", "W64"},  {8, "AIFF", "AIFF"}, {8, "AIFC", "AIFF"},
-    {0, ".snd", "AU"},   {0, "caff", "CAF"},  {0, "OggS", "Ogg"},  {0, "fLaC", "FLAC"},
+    {8, "WAVE", "WAVE"}, {0, "RF64", "RF64"}, {0, "riff", "W64"}, {8, "AIFF", "AIFF"}, {8, "AIFC", "AIFF"},
+    {0, ".snd", "AU"},   {0, "caff", "CAF"},  {0, "OggS", "Ogg"}, {0, "fLaC", "FLAC"},
 };
 
 std::string Unopened(std::span<const std::uint8_t> bytes) {
@@ -86,7 +86,9 @@ SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes)
   const SF_INFO& info = reader.info();
   const SoundShape shape{info.samplerate, info.channels, info.frames};
   if (!reader.readable()) return {shape, "more than 8 channels"};
-  if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) return {shape, "a sample rate outside 1,000 to 384,000 Hz"};
+  if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) {
+    return {shape, "a sample rate outside 1,000 to 384,000 Hz"};
+  }
   if (shape.frames < 1) return {shape, "no sound in it"};
   // A stream cut short plays what it holds, up to the longest the game takes.
   if (shape.frames != UnknownFrames && shape.frames > shape.rate * MaxSoundSeconds) {

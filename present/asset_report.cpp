@@ -47,7 +47,8 @@ std::string FailedAssetSummary(WithoutFiles without) {
            (goesOn ? "; the game goes on without its " + std::to_string(AssetCount) + " pictures and sounds" : "");
   }
   return std::to_string(failed) + " of the game's " + std::to_string(AssetCount) + " files did not load from " +
-         DataFolderInUse().string() + (goesOn ? (failed == 1 ? "; the game goes on without it" : "; the game goes on without them") : "");
+         DataFolderInUse().string() +
+         (goesOn ? (failed == 1 ? "; the game goes on without it" : "; the game goes on without them") : "");
 }
 
 void ReportFailedAssets(std::FILE* out, const char* program, WithoutFiles without) {

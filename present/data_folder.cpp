@@ -16,9 +16,9 @@ constexpr char BuildFolderMark[] = "CMakeCache.txt";
 
 int GameFilesIn(const fs::path& root) {
   std::error_code error;
-  return static_cast<int>(std::count_if(std::begin(assetCatalogue), std::end(assetCatalogue), [&](const AssetEntry& entry) {
-    return fs::is_regular_file(root / entry.file.path, error);
-  }));
+  return static_cast<int>(
+      std::count_if(std::begin(assetCatalogue), std::end(assetCatalogue),
+                    [&](const AssetEntry& entry) { return fs::is_regular_file(root / entry.file.path, error); }));
 }
 
 bool IsBuildFolder(const fs::path& root) {
@@ -90,7 +90,7 @@ std::string DataFilePath(const char* cataloguePath) {
 
 void ReportDataFolder(std::FILE* out, const char* program) {
   for (const PassedOver& passed : DataRoot().passedOver) {
-    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program,
-                 DataFolderInUse().c_str(), passed.folder.c_str(), passed.why.c_str());
+    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program, DataFolderInUse().c_str(),
+                 passed.folder.c_str(), passed.why.c_str());
   }
 }

@@ -50,7 +50,8 @@ const FaultyFile FaultyFiles[] = {
 };
 
 void Write(const fs::path& file, const std::vector<char>& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<char> Read(const fs::path& file) {
@@ -71,7 +72,10 @@ void Spoil(const fs::path& data, const FaultyFile& c) {
     case Fault::TooLarge: fs::resize_file(file, (256U << 20) + 1); break;  // sparse: costs no disk
     case Fault::Text: Write(file, {'h', 'e', 'l', 'l', 'o', '\n'}); break;
     case Fault::Truncated: fs::resize_file(file, fs::file_size(file) / 2); break;
-    case Fault::HeaderOnly: bytes.resize(16); Write(file, bytes); break;
+    case Fault::HeaderOnly:
+      bytes.resize(16);
+      Write(file, bytes);
+      break;
     case Fault::TooWide: {
       const std::vector<Color> pixels(4097);
       ASSERT_TRUE(platform::SavePng(file.c_str(), pixels, 4097, 1));
@@ -132,8 +136,9 @@ TEST_F(LoadFailureTest, EachFileSaysItsOneCause) {
   const std::vector<std::string> reportLines = Lines(report);
   const std::vector<std::string> labLines = Lines(lab.out);
   ASSERT_EQ(reportLines.size(), std::size(FaultyFiles) + 1) << report;
-  EXPECT_EQ(reportLines[0], "murvello: " + std::to_string(std::size(FaultyFiles)) + " of the game's 16 files did not load from " +
-                                (folder_ / "data").string() + "; the game goes on without them:");
+  EXPECT_EQ(reportLines[0], "murvello: " + std::to_string(std::size(FaultyFiles)) +
+                                " of the game's 16 files did not load from " + (folder_ / "data").string() +
+                                "; the game goes on without them:");
   for (std::size_t i = 0; i < std::size(FaultyFiles); ++i) {
     const FaultyFile& c = FaultyFiles[i];
     const char* path = assetCatalogue[c.entry].file.path;
@@ -144,7 +149,8 @@ TEST_F(LoadFailureTest, EachFileSaysItsOneCause) {
     EXPECT_TRUE(Says(reportLines[i + 1].substr(prefix.size()), c.reason)) << reportLines[i + 1];
     // The lab's line: the path, the kind, then the cause.
     const std::string& labLine = labLines.at(static_cast<std::size_t>(c.entry));
-    const std::size_t kindEnd = labLine.find("  ", labLine.find(assetCatalogue[c.entry].file.kind == AssetKind::Image ? " image" : " sound"));
+    const std::size_t kindEnd =
+        labLine.find("  ", labLine.find(assetCatalogue[c.entry].file.kind == AssetKind::Image ? " image" : " sound"));
     ASSERT_NE(kindEnd, std::string::npos) << labLine;
     EXPECT_TRUE(Says(labLine.substr(kindEnd + 2), c.reason)) << labLine;
   }

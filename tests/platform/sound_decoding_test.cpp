@@ -144,8 +144,8 @@ TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
   }
   const auto reencoded = [&](const char* name, int format, int rate, int channels, double toleranceDb) {
     const std::string wave = PathFor("reencoded-source.wav");
-    ASSERT_TRUE(Run("sox '" + source + "' -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
-                    wave + "'"));
+    ASSERT_TRUE(
+        Run("sox '" + source + "' -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" + wave + "'"));
     ExpectDecoded(std::string(name) + ", " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " channel(s)",
                   Reencoded(wave, format, rate, channels), SoxFrames(wave), rate, toleranceDb);
   };

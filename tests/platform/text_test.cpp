@@ -181,7 +181,8 @@ TEST_F(NoFontTest, TextComesFromTheGlyphAtlasWhenOneIsGiven) {
   atlas.glyphs[U'警'] = {0, 20, Side, Side, Size, std::vector<std::uint8_t>(Side * Side, 255)};
   const std::string path = PathFor("glyphs.bin");
   const auto bytes = platform::EncodeGlyphAtlas(atlas);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   SetTextFallback(path.c_str());
   SetTextSize(Size);
   EXPECT_EQ(PrintText(100, 100, "察警", White, 0), 0);

@@ -149,15 +149,16 @@ TEST(LabOutput, AnOutputThatCannotBeWrittenIsNamedWithWhy) {
        "murvello-lab: cannot write /nonexistent/x.wav: No such file or directory"},
       {{"decode", (build / "data" / "D.png").string(), "--out", (dir / "a-file" / "x.png").string()},
        "murvello-lab: cannot write " + file + "/x.png: Not a directory"},
-      {{"render", "--seed", "1", "--max-frames", "2", "--out", file}, "murvello-lab: " + file + " is a file, not a folder"},
+      {{"render", "--seed", "1", "--max-frames", "2", "--out", file},
+       "murvello-lab: " + file + " is a file, not a folder"},
       {{"render", "--seed", "1", "--max-frames", "2", "--out", frames, "--apng", "/nonexistent/a.png"},
        "murvello-lab: cannot write /nonexistent/a.png: No such file or directory"},
       {{"shot", "--out", file}, "murvello-lab: " + file + " is a file, not a folder"},
       {{"data", "/nonexistent"}, "murvello-lab: there is no folder /nonexistent"},
       {{"data", file}, "murvello-lab: " + file + " is a file, not a folder"},
       {{"data", build.string()},
-       "murvello-lab: " + build.string() + " holds none of the game's files, but its data folder does: murvello-lab data " +
-           (build / "data").string()},
+       "murvello-lab: " + build.string() +
+           " holds none of the game's files, but its data folder does: murvello-lab data " + (build / "data").string()},
   };
   for (const Unusable& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args.back());

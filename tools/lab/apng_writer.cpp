@@ -42,7 +42,12 @@ std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
 }  // namespace
 
 ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, int delayDen)
-    : path_(path), file_(std::fopen(path, "wb")), width_(width), height_(height), delayNum_(delayNum), delayDen_(delayDen) {
+    : path_(path),
+      file_(std::fopen(path, "wb")),
+      width_(width),
+      height_(height),
+      delayNum_(delayNum),
+      delayDen_(delayDen) {
   if (!file_) throw CannotWrite(path);
   std::fwrite(Signature, 1, sizeof Signature, file_.get());
   std::vector<std::uint8_t> header;

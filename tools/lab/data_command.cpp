@@ -46,7 +46,8 @@ void CheckFolder(const fs::path& folder) {
   if (!fs::exists(folder, error)) throw std::runtime_error("there is no folder " + folder.string());
   if (!fs::is_directory(folder, error)) throw std::runtime_error(folder.string() + " is a file, not a folder");
   if (!HoldsAnyGameFile(folder) && HoldsAnyGameFile(folder / "data")) {
-    throw std::runtime_error(folder.string() + " holds none of the game's files, but its data folder does: murvello-lab data " +
+    throw std::runtime_error(folder.string() +
+                             " holds none of the game's files, but its data folder does: murvello-lab data " +
                              (folder / "data").string());
   }
 }
