@@ -75,7 +75,7 @@ int Run(std::span<const std::string_view> args) {
     if (madeOutDir) std::filesystem::remove(*outDir);
     throw;
   }
-  StartChase({seed, counts.officers, counts.thieves});
+  StartGameChase({seed, counts.officers, counts.thieves});
   screen = Screen::Chase;
 
   ProgressBar progress(static_cast<std::uint64_t>(maxFrames));
