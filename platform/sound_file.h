@@ -1,14 +1,16 @@
-// Sound files decoded into the mixer's format, once at load time: every
-// container libsndfile recognises (WAVE in its common forms, AIFF, AU, CAF,
-// W64, RF64, FLAC, Ogg Vorbis and Opus, MP3 and rarer ones), read from
-// memory, folded down to stereo and resampled to the mix rate.
+// Sound files decoded into the mixer's format, once at load time, read from
+// memory, folded down to stereo and resampled to the mix rate (ProbeSound and
+// DecodeForMixer in backend.h). A sound the game plays is one of the
+// containers the backend reads (the desktop's: every one libsndfile
+// recognises, WAVE in its common forms, AIFF, AU, CAF, W64, RF64, FLAC, Ogg
+// Vorbis and Opus, MP3 and rarer ones), within the limits below, with at
+// least one frame. It decodes to exactly frames × MixRate / rate frames (to
+// within one); mono is heard on both sides and wider sounds are folded down
+// (DownmixGains).
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/channel_mix.h"
 
@@ -37,19 +39,9 @@ struct SoundProbe {
   std::string refusal;  // why the game refuses the file; empty when it takes it
 };
 
-// The file's headers: a sound the game plays is one of the containers above,
-// within the limits, with at least one frame.
-SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
-
 constexpr const char* NotASound =
     "not a sound file the game reads (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis or Opus, MP3)";
 // Why a sound is refused that the file's headers cannot tell.
 constexpr const char* UndecodableSound = "damaged: its sound does not decode";
-
-// The sound as interleaved signed 16-bit stereo at MixRate, exactly
-// frames × MixRate / rate frames long (to within one); mono is heard on both
-// sides and wider sounds are folded down (DownmixGains). Nothing when the
-// file is refused or decodes to nothing.
-std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

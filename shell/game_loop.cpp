@@ -1,18 +1,19 @@
 #include "shell/game_loop.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "present/assets.h"
 #include "present/data_folder.h"
 #include "shell/frame_clock.h"
+#include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 
 namespace {
 
-// Beside the catalogue's files, not of them: the window opens without the
-// icon, and the atlas draws the texts only when no font is found.
+// Beside the catalogue's files, not one of them: the window opens without it.
 constexpr char WindowIconFile[] = "data/icon.png";
-constexpr char GlyphAtlasFile[] = "data/glyphs.bin";
 
 Screen StepScreen(Screen current) {
   switch (current) {
@@ -26,17 +27,22 @@ Screen StepScreen(Screen current) {
 }  // namespace
 
 int StartUp(bool fullscreen) {
-  SetWindowTitle("Murvello");
+  SetWindowTitle(GameTitle);
+  // The glyph atlas (the texts' stand-in for a missing font) is read from the
+  // data folder in use, like the game's files.
+  const std::string atlas = DataFilePath(MurvelloSettings.glyphAtlas);
+  GameSettings game = MurvelloSettings;
+  game.glyphAtlas = atlas.c_str();
+  SetGameSettings(game);
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
   SetWindowIcon(DataFilePath(WindowIconFile).c_str());
-  SetTextFallback(DataFilePath(GlyphAtlasFile).c_str());
   PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);
-  SetColorKey(255, 0, 255);
+  SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
   LoadAssets();
   return 0;
 }

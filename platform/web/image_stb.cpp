@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/image_png.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_png.h"
+#include "platform/backend.h"
 #include "platform/sound_file.h"
 #include "present/asset_report.h"
 #include "present/assets.h"

@@ -6,6 +6,7 @@
 
 #include "platform/glyph_atlas.h"
 #include "platform/utf8.h"
+#include "shell/game_settings.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -183,7 +184,9 @@ TEST_F(NoFontTest, TextComesFromTheGlyphAtlasWhenOneIsGiven) {
   const auto bytes = platform::EncodeGlyphAtlas(atlas);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  SetTextFallback(path.c_str());
+  GameSettings game = MurvelloSettings;
+  game.glyphAtlas = path.c_str();
+  SetGameSettings(game);
   SetTextSize(Size);
   EXPECT_EQ(PrintText(100, 100, "察警", White, 0), 0);
   PresentFrame();

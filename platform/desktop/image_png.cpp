@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/image_png.h"
+#include "platform/backend.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // ShowProblems on the desktop: SDL's message box, shown by a child process
 // of its own so that the game runs on while it is open, and closed with the
 // game's window.
-#include "platform/problem_box.h"
+#include "platform/desktop/problem_box.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -13,8 +13,6 @@
 
 namespace platform {
 namespace {
-
-constexpr char BoxTitle[] = "Murvello cannot run as it should";
 
 std::string platformProblems;
 bool shown = false;
@@ -50,7 +48,8 @@ void ShowProblems(const char* text) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, BoxTitle, message.c_str(), nullptr);
+    const std::string title = settings.windowTitle + " cannot run as it should";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
     _exit(0);
   }
   if (child > 0) {

@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "platform/backend.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,10 +12,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/font_lookup.h"
+#include "platform/desktop/problem_box.h"
 #include "platform/file_bytes.h"
-#include "platform/font_lookup.h"
 #include "platform/glyph_atlas.h"
-#include "platform/problem_box.h"
+#include "platform/say.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -42,8 +43,6 @@ struct OpenFont {
   std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-constexpr char FontPackage[] = "fonts-ipafont-gothic";
-
 std::optional<OpenFont> font;
 // Without a font: the glyphs the build rendered for the page, at its one size.
 std::optional<GlyphAtlas> atlas;
@@ -57,8 +56,8 @@ void ApplySize(OpenFont& open) {
   open.glyphs.clear();
 }
 
-std::optional<OpenFont> Open() {
-  const auto file = FindFontFile();
+std::optional<OpenFont> Open(const std::string& family, const std::string& fallback) {
+  const auto file = FindFontFile(family, fallback);
   if (!file) return std::nullopt;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return std::nullopt;
@@ -81,24 +80,23 @@ void ReportNoFont() {
   static bool reported = false;
   if (reported) return;
   reported = true;
+  const char* face = settings.fontFace.c_str();
+  const char* fallback = settings.fontFallback.c_str();
+  const char* package = settings.fontPackage.c_str();
   if (atlas) {
-    std::fprintf(stderr,
-                 "murvello: no usable font (IPAGothic or a Japanese monospace face); the texts are drawn from the "
-                 "glyph atlas %s instead (install %s for the font)\n",
-                 settings.glyphAtlasPath.c_str(), FontPackage);
+    Say("no usable font (%s or %s); the texts are drawn from the glyph atlas %s instead (install %s for the font)",
+        face, fallback, settings.glyphAtlasPath.c_str(), package);
     return;
   }
-  std::fprintf(stderr,
-               "murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn (install %s)\n",
-               FontPackage);
-  NoteProblem(std::string("No Japanese font was found, so the game's texts are not drawn. Install the package ") +
-              FontPackage + " (sudo apt install " + FontPackage + ").");
+  Say("no usable font (%s or %s); texts are not drawn (install %s)", face, fallback, package);
+  NoteProblem("No font for the texts was found (" + settings.fontFace + "), so they are not drawn. Install the package " +
+              settings.fontPackage + " (sudo apt install " + settings.fontPackage + ").");
 }
 
 OpenFont* Font() {
   if (!lookedUp) {
     lookedUp = true;
-    font = pendingLookup.valid() ? pendingLookup.get() : Open();
+    font = pendingLookup.valid() ? pendingLookup.get() : Open(settings.fontFace, settings.fontFallback);
     if (font) ApplySize(*font);
     if (!font) {
       atlas = OpenAtlas();
@@ -165,7 +163,7 @@ void SetFontSize(int pixels) {
 
 void BeginFontLookup() {
   if (lookedUp || pendingLookup.valid()) return;
-  pendingLookup = std::async(std::launch::async, Open);
+  pendingLookup = std::async(std::launch::async, Open, settings.fontFace, settings.fontFallback);
 }
 
 void CloseFont() {
