@@ -21,7 +21,6 @@ struct Settings {
   std::string glyphAtlasPath;
   std::string fontPackage;
   std::string iconPath;  // none
-  std::string glyphAtlasPath;  // none
   bool fullscreen = false;
   bool headless = false;
   int imageFilter = FilterNearest;
