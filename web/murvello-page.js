@@ -23,10 +23,12 @@
   const status = document.getElementById('status');
 
   // What tests read: time to the first frame, frame periods, the sound log.
-  // shots= names frames whose canvas pixels are kept, as base64 RGBA.
+  // shots= names frames whose canvas pixels are kept, as base64 RGBA; with
+  // chases= the trace table and the captures of one whole chase instead.
   const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false,
+    traceTable: null, captures: null,
   });
   let lastFrameAt = null;
 
@@ -170,7 +172,9 @@
 
   window.Module = {
     canvas,
-    murvelloReplay: { seed: numberParam('seed'), stop: numberParam('stop'), script: '' },
+    murvelloReplay: {
+      seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
+    },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
       loadData()
@@ -200,6 +204,11 @@
       if (audio) audio.close();
       audio = null;
       audioWanted = false;
+    },
+    murvelloChasesDone(table, captures) {
+      stats.traceTable = table;
+      stats.captures = captures;
+      stats.done = true;
     },
     murvelloGameEnded(path) {
       stats.soundLog = Module.FS.readFile(Module.UTF8ToString(path), { encoding: 'utf8' });
