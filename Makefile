@@ -72,9 +72,9 @@ install:
 	  echo "make install: nothing built in $(BUILD)/ yet; run 'make build' first (as yourself)" >&2; exit 1; fi
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Removes what the last `make install` from $(BUILD) put in place.
+# Removes what the installs from $(BUILD) put in PREFIX (default /usr/local).
 uninstall:
-	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P dist/uninstall.cmake
+	cmake -DBUILD=$(BUILD) -DPREFIX=$(PREFIX) -P dist/uninstall.cmake
 
 # The README's pictures, played headless from the generated data.
 screenshots: build

@@ -72,6 +72,14 @@ std::optional<std::pair<char32_t, Glyph>> ReadGlyph(Reader& reader) {
 
 }  // namespace
 
+const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code) {
+  const auto found = atlas.glyphs.find(code);
+  if (found != atlas.glyphs.end()) return &found->second;
+  static Glyph blank;
+  blank.advance = atlas.size / 2;
+  return &blank;
+}
+
 std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas) {
   std::vector<std::uint8_t> out(std::begin(Magic), std::end(Magic));
   PutLittleEndian32(out, atlas.size);

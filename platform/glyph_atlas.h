@@ -20,6 +20,10 @@ struct GlyphAtlas {
   std::map<char32_t, Glyph> glyphs;
 };
 
+// The atlas's glyph for `code`; a character it lacks takes the pen forward
+// by half the size and draws nothing.
+const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code);
+
 std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas);
 
 // Nothing for a damaged or truncated atlas.

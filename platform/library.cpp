@@ -59,6 +59,7 @@ int SetGameSettings(const GameSettings& game) {
   platform::settings.fontFace = text(game.fontFace);
   platform::settings.fontFallback = text(game.fontFallback);
   platform::settings.glyphAtlasPath = text(game.glyphAtlas);
+  platform::settings.fontPackage = text(game.fontPackage);
   // A text size set before may have looked for the font already.
   if (!sameFont) platform::CloseFont();
   return 0;

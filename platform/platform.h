@@ -50,6 +50,8 @@ struct GameSettings {
   const char* fontFace;      // the text's font family, when installed
   const char* fontFallback;  // else a font pattern ("monospace:lang=ja"); the face must cover its languages
   const char* glyphAtlas;    // the text's glyphs rendered ahead, for a backend without a font library
+                             // and for a desktop without the face
+  const char* fontPackage;   // what to install for the face, named when it is missing
 };
 int SetGameSettings(const GameSettings& game);
 
@@ -59,6 +61,12 @@ int SetGameSettings(const GameSettings& game);
 int StartLibrary();
 int EndLibrary();
 const char* PlatformError();
+// Shows the player, who may have no terminal, what keeps the game from
+// running as it should: `text` and what the platform found itself (no font
+// to draw the texts with), in one message box beside the window that the
+// game does not wait for. Once per start; nothing when there is nothing to
+// say, when headless, or in the page.
+void ShowProblems(const char* text);
 
 int SetDrawTarget(int target);
 int SetColorKey(int r, int g, int b);
@@ -85,6 +93,10 @@ void SeedRandom(std::uint32_t seed);
 
 int LoadImageFile(const char* path, int flags);
 int LoadSoundFile(const char* path, int voices, int unused);
+// Why the latest LoadImageFile or LoadSoundFile gave -1, in a few words of
+// one cause ("missing", "a folder, not a file", "a damaged PNG (...)", ...);
+// empty after a load that succeeded.
+const char* LastLoadFailure();
 // Start reading and decoding a file ahead of its load, on the platform's own
 // thread where it has one, one file after another in the order given: the
 // load then finds it ready, or waits for it, and gives what it would have

@@ -9,8 +9,10 @@
 // A file that is no playable sound gives -1 here as always; a long one
 // finishes decoding in the background.
 int LoadSoundFile(const char* path, int voices, int /*unused*/) {
+  platform::NoteLoadOutcome(path == nullptr ? "missing" : "");
   if (path == nullptr) return -1;
   auto sound = platform::TakeSound(path);
+  platform::NoteLoadOutcome(sound.failure());
   if (!sound) return -1;
   const int handle = platform::AddClip(std::clamp(voices, 1, MaxVoices));
   if (sound->encoded.empty()) {

@@ -1,5 +1,7 @@
 #include "shell/game_loop.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "present/assets.h"
 #include "present/data_folder.h"
@@ -26,11 +28,16 @@ Screen StepScreen(Screen current) {
 
 int StartUp(bool fullscreen) {
   SetWindowTitle(GameTitle);
-  SetGameSettings(MurvelloSettings);
+  // The glyph atlas (the texts' stand-in for a missing font) is read from the
+  // data folder in use, like the game's files.
+  const std::string atlas = DataFilePath(MurvelloSettings.glyphAtlas);
+  GameSettings game = MurvelloSettings;
+  game.glyphAtlas = atlas.c_str();
+  SetGameSettings(game);
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
-  SetWindowIcon(DataFilePath(WindowIconFile));
+  SetWindowIcon(DataFilePath(WindowIconFile).c_str());
   PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "present/asset_report.h"
+#include "present/data_folder.h"
 #include "shell/command_line.h"
 #include "shell/game_loop.h"
 #include "shell/shared_seed.h"
@@ -19,7 +20,9 @@ int Play(const Launch& launch) {
     EndLibrary();
     return ExitCannotRun;
   }
-  ReportFailedAssets(stderr, "murvello");
+  ReportDataFolder(stderr, "murvello");
+  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
+  ShowProblems(FailedAssetSummary(WithoutFiles::GameGoesOn).c_str());
   if (launch.seed) StartFromSeed(*launch.seed);
   while (RunFrame()) {
   }

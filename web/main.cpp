@@ -53,7 +53,7 @@ int main() {
     std::fprintf(stderr, "murvello: cannot start: %s\n", PlatformError());
     return 1;
   }
-  ReportFailedAssets(stderr, "murvello");
+  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {

@@ -12,6 +12,7 @@
 #include "platform/desktop/controller_events.h"
 #include "platform/desktop/keyboard.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/problem_box.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/desktop/vsync_rate.h"
 #include "platform/file_bytes.h"
@@ -94,10 +95,20 @@ class VsyncPresenter final : public Presenter {
   TextureHandle texture_;
 };
 
-bool HasDisplayVariable() {
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-         std::getenv("SDL_VIDEODRIVER") != nullptr;
+// The variable's value when it names something: an empty one names nothing.
+const char* Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0' ? value : nullptr;
 }
+
+bool HasDisplayVariable() {
+  return Named("DISPLAY") != nullptr || Named("WAYLAND_DISPLAY") != nullptr || Named("SDL_VIDEODRIVER") != nullptr;
+}
+
+// With no Wayland display named, SDL would still try one when X cannot be
+// reached, and libwayland would print its own complaint about
+// XDG_RUNTIME_DIR before the game's message: X alone is tried then.
+bool OnlyX() { return Named("SDL_VIDEODRIVER") == nullptr && Named("WAYLAND_DISPLAY") == nullptr; }
 
 // Under Xvfb the rate reads 0 Hz, where SDL would fake the wait with a fixed delay.
 std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
@@ -112,10 +123,10 @@ std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
 // SDL falls back to a driver that shows nothing when the display named in
 // the environment cannot be reached: name that display.
 std::string InvisibleDriverError(std::string_view driver) {
-  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+  if (Named("SDL_VIDEODRIVER") == nullptr) {
     std::string names;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-      const char* name = std::getenv(variable);
+      const char* name = Named(variable);
       if (name == nullptr) continue;
       if (!names.empty()) names += " nor ";
       names += "the display \"" + std::string(name) + "\" (" + variable + ")";
@@ -146,7 +157,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
 
 class Window {
  public:
-  Window(const char* title, const std::string& icon, bool full) : video_(SDL_INIT_VIDEO) {
+  Window(const char* title, const std::string& icon, bool full) : video_(StartVideo()) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     for (const std::string_view invisible : InvisibleDrivers) {
       if (driver == invisible) throw std::runtime_error(InvisibleDriverError(driver));
@@ -226,6 +237,17 @@ class Window {
     }
   }
 
+  // SDL's video, or why the display cannot be reached.
+  static SdlSubsystem StartVideo() {
+    if (!OnlyX()) return SdlSubsystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    try {
+      return SdlSubsystem(SDL_INIT_VIDEO);
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(InvisibleDriverError("x11"));
+    }
+  }
+
   SdlSubsystem video_;
   WindowHandle window_;
   std::unique_ptr<Presenter> presenter_;
@@ -243,7 +265,7 @@ std::optional<Window>& window = *new std::optional<Window>;
 
 void OpenWindow(const char* title) {
   if (!HasDisplayVariable()) {
-    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY names one");
   }
   // SDL asks the session bus to keep the screen saver off. Without a bus in
   // the environment libdbus forks a dbus-launch to start one, a bus that
@@ -259,7 +281,10 @@ void SetFullscreenMode(bool on) {
   if (window) window->SetFullscreen(on);
 }
 
-void CloseWindow() { window.reset(); }
+void CloseWindow() {
+  CloseProblemBox();
+  window.reset();
+}
 
 void SetWindowCaption(const char* title) {
   if (window) window->SetCaption(title);

@@ -17,8 +17,6 @@ constexpr int DefaultSize = 16;
 int fontSize = DefaultSize;
 std::optional<GlyphAtlas> atlas;
 bool lookedUp = false;
-// Characters the atlas lacks take the pen forward and draw nothing.
-Glyph blank;
 
 GlyphAtlas* Atlas() {
   if (!lookedUp) {
@@ -36,11 +34,7 @@ GlyphAtlas* Atlas() {
 
 const Glyph* FindGlyph(char32_t code) {
   const GlyphAtlas* open = Atlas();
-  if (open == nullptr) return nullptr;
-  const auto found = open->glyphs.find(code);
-  if (found != open->glyphs.end()) return &found->second;
-  blank.advance = open->size / 2;
-  return &blank;
+  return open != nullptr ? FindAtlasGlyph(*open, code) : nullptr;
 }
 
 FontMetrics CurrentFontMetrics() {
