@@ -15,6 +15,6 @@ void ResetGame() {
   bannerAlpha = 0;
   blackoutAlpha = 0;
   ResetChase();
-  for (std::int32_t& counter : keyFrames) counter = 0;
+  ResetKeys();
   frameClock = {0, 0};
 }
