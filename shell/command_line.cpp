@@ -26,9 +26,10 @@ void PrintHelp() {
       "  --window       start in a 640 x 480 window (the default)\n"
       "  --help         show this help and exit\n"
       "  --version      show the version and exit\n\n"
-      "Keys: Enter chooses; the cursor keys move and change the counts on the setup\n"
-      "screen; Esc leaves a chase or the setup screen for the title, and on the\n"
-      "title ends the game; F11 or Alt+Enter switches between window and full screen.\n\n"
+      "Keys: Enter (the keypad's too) chooses; the cursor keys move and change the\n"
+      "counts on the setup screen; Esc leaves a chase or the setup screen for the\n"
+      "title, and on the title ends the game; F11 or Alt+Enter switches between\n"
+      "window and full screen.\n\n"
       "Exit status: 0 when the game was closed, 1 when it cannot run (no display),\n"
       "2 for a command line it does not understand.\n",
       stdout);
