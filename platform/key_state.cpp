@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {

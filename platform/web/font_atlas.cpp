@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
-#include "platform/font.h"
 #include "platform/glyph_atlas.h"
+#include "platform/say.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* AtlasPath = "data/glyphs.bin";
 constexpr int DefaultSize = 16;
 
 int fontSize = DefaultSize;
@@ -19,14 +20,13 @@ bool lookedUp = false;
 // Characters the atlas lacks take the pen forward and draw nothing.
 Glyph blank;
 
-void Complain(const char* what) { std::fprintf(stderr, "murvello: %s; texts are not drawn\n", what); }
-
 GlyphAtlas* Atlas() {
   if (!lookedUp) {
     lookedUp = true;
-    const auto bytes = ReadFileBytes(AtlasPath);
+    const char* path = settings.glyphAtlasPath.c_str();
+    const auto bytes = ReadFileBytes(path);
     if (bytes) atlas = DecodeGlyphAtlas(*bytes);
-    if (!atlas) Complain("the glyph atlas data/glyphs.bin is missing or damaged");
+    if (!atlas) Say("the glyph atlas %s is missing or damaged; texts are not drawn", path);
   }
   if (!atlas || atlas->size != fontSize) return nullptr;
   return &*atlas;
@@ -51,7 +51,7 @@ FontMetrics CurrentFontMetrics() {
 void SetFontSize(int pixels) {
   fontSize = pixels;
   if (Atlas() == nullptr && atlas) {
-    std::fprintf(stderr, "murvello: the glyph atlas holds size %d, not %d; texts are not drawn\n", atlas->size, pixels);
+    Say("the glyph atlas holds size %d, not %d; texts are not drawn", atlas->size, pixels);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/alsa_quiet.h"
+#include "platform/desktop/alsa_quiet.h"
 
 #include <dlfcn.h>
 
