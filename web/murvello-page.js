@@ -25,10 +25,12 @@
 
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
-  // are kept, as base64 RGBA.
+  // are kept, as base64 RGBA; with chases= the trace table and the captures
+  // of one whole chase instead.
   const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
+    traceTable: null, captures: null,
   });
   let lastFrameAt = null;
 
@@ -223,7 +225,9 @@
 
   window.Module = {
     canvas,
-    murvelloReplay: { seed: numberParam('seed'), stop: numberParam('stop'), script: '' },
+    murvelloReplay: {
+      seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
+    },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
       loadData()
@@ -254,6 +258,11 @@
       if (audio) audio.close();
       audio = null;
       audioWanted = false;
+    },
+    murvelloChasesDone(table, captures) {
+      stats.traceTable = table;
+      stats.captures = captures;
+      stats.done = true;
     },
     murvelloGameEnded(path) {
       stats.soundLog = Module.FS.readFile(Module.UTF8ToString(path), { encoding: 'utf8' });

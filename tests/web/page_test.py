@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium against the desktop's headless run.
 
-page_test.py SITE_DIR LAB
+page_test.py SITE_DIR LAB TRACE_TABLE
 
 Requires SITE_DIR (the page as `make web` leaves it) to hold the page's files
 and nothing else, each named in the README. Serves a copy on localhost, then:
@@ -14,7 +14,10 @@ and nothing else, each named in the README. Serves a copy on localhost, then:
   game running on the title, the keypad's Enter and the main Enter open the
   setup screen, Esc there brings back the title;
 - loads a copy without data/title.png (a 404): the canvas names that file,
-  and the other files load (Enter shows the setup screen with its texts).
+  and the other files load (Enter shows the setup screen with its texts);
+- has the page's module run the trace table and a whole 50 x 50 chase, and
+  requires the table to equal TRACE_TABLE (made on Linux x86-64) and every
+  capture to equal `murvello-lab chase`.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -238,8 +241,32 @@ def check_missing_file(browser, base, frames):
     return failures
 
 
+def check_chases(browser, base, lab, trace_table):
+    browser.get(f'{base}/index.html?seed={SEED}&chases=1')
+    wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
+    stats = browser.execute_script('return murvelloStats;')
+    failures = []
+    expected = open(trace_table).read().splitlines()
+    table = stats['traceTable'].splitlines()
+    differing = [f'page {got!r}, expected {want!r}' for got, want in zip(table, expected) if got != want]
+    if len(table) != len(expected):
+        differing.append(f'the page gave {len(table)} lines, expected {len(expected)}')
+    print(f'trace table in the page: {len(table)} chases, {len(differing)} differ from {trace_table}')
+    failures += [f'trace table: {line}' for line in differing]
+    chase = subprocess.run([lab, 'chase', '--seed', str(SEED), '--officers', '50', '--thieves', '50'],
+                           check=True, capture_output=True, text=True, cwd=os.path.dirname(lab)).stdout
+    lab_captures = [line for line in chase.splitlines() if line.startswith(('capture ', 'allCaughtFrame '))]
+    page_captures = stats['captures'].splitlines()
+    if page_captures != lab_captures:
+        failures.append(f'the whole 50 x 50 chase differs from the lab\'s:\npage:\n{stats["captures"]}'
+                        f'desktop:\n' + '\n'.join(lab_captures))
+    else:
+        print(f'whole 50 x 50 chase (seed {SEED}): {len(page_captures) - 1} captures and the end, equal to the lab\'s')
+    return failures
+
+
 def main():
-    web_dir, lab = (os.path.abspath(arg) for arg in sys.argv[1:3])
+    web_dir, lab, trace_table = (os.path.abspath(arg) for arg in sys.argv[1:4])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
     failures = check_site(web_dir, README)
@@ -259,6 +286,7 @@ def main():
             failures += check_replay(browser, base, frames, lab_sounds)
             failures += check_real_keys(browser, base, frames)
             failures += check_missing_file(browser, base, frames)
+            failures += check_chases(browser, base, lab, trace_table)
         finally:
             browser.quit()
             server.shutdown()
