@@ -80,8 +80,8 @@ uninstall:
 screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
-# The game as one web page: index.html, murvello.js, murvello.wasm and data/
-# in WEB_BUILD. The desktop build makes the data and the glyph atlas.
+# The game as one web page, alone in WEB_BUILD/site/ for any static host (the
+# README lists its files). The desktop build makes the data and the glyph atlas.
 web:
 	@scripts/install-deps play web
 	$(MAKE) build
@@ -95,7 +95,7 @@ web-only:
 # Serves the page on this machine only.
 serve-web: web
 	@echo "Murvello at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
-	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -83,7 +83,8 @@ int PresentFrame();
 int NowMs();
 void Sleep(int ms);
 
-// buffer[code] = 1 where the key with that DirectInput code is down.
+// buffer[code] = 1 where the key with that DirectInput code is down, or went
+// down since the last call: a tap between two calls is not lost.
 int ReadKeyboard(unsigned char buffer[256]);
 
 // Uniform 0..n inclusive: high 32 bits of MT19937 output × (n + 1).

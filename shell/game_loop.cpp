@@ -47,10 +47,10 @@ int StartUp(bool fullscreen) {
   return 0;
 }
 
-bool RunFrame() {
+bool RunFrame(TitleEscape titleEscape) {
   if (PumpMessages() != 0) return false;
   if (ClearTarget() != 0) return false;
-  if (screen == Screen::Title && TitleQuits()) return false;
+  if (titleEscape == TitleEscape::Quits && screen == Screen::Title && TitleQuits()) return false;
   Screen next = StepScreen(screen);
   while (next != screen) {
     screen = next;

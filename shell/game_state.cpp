@@ -34,6 +34,6 @@ void ResetGame() {
   watching = WatchingAtStart;
   ForgetSeed();
   ResetChase(chase);
-  for (std::int32_t& counter : keyFrames) counter = 0;
+  ResetKeys();
   frameClock = {0, 0};
 }

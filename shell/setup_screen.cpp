@@ -72,7 +72,7 @@ Screen StepSetup() {
   }
   if (KeyFires(keyFrames[KeyLeft])) ChangeCount(-1);
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
-  if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
+  if (EnterPressed() && cursorRow == DecideRow) {
     SeedChaseStarted();
     PlaceAgents(chase, GameRandom());
     bannerAlpha = 0;

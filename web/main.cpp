@@ -58,7 +58,7 @@ int main() {
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
     platform::ApplyKeyScript(script, frame);
-    if (!RunFrame()) break;
+    if (!RunFrame(TitleEscape::Ignored)) break;
   }
   WriteSoundLog(SoundLogPath);
   murvello_game_ended(SoundLogPath);

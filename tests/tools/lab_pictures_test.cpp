@@ -169,6 +169,29 @@ TEST(LabPlay, AScriptPressingFPlaysTheSameChaseFaster) {
   fs::remove_all(dir);
 }
 
+// Enter held for one frame (down before frame 5, up before frame 6) opens the
+// setup screen as a longer press does, in the same frame.
+TEST(LabPlay, EnterHeldForOneFrameStartsTheGame) {
+  const fs::path dir = FreshDir("play");
+  fs::create_directories(dir);
+  const auto frameAfter = [&](const std::string& name, const std::string& script) {
+    std::ofstream(dir / (name + ".keys")) << script;
+    const fs::path out = dir / (name + ".png");
+    const LabRun run = RunLab({"play", "--seed", "1", "--script", (dir / (name + ".keys")).string(), "--frame", "12",
+                               "--out", out.string()});
+    EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+    int width = 0, height = 0;
+    return ReadRgb(out, width, height);
+  };
+  const auto untouched = frameAfter("none", "");
+  const auto oneFrame = frameAfter("one-frame", "5 enter down\n6 enter up\n");
+  const auto twoFrames = frameAfter("two-frames", "5 enter down\n7 enter up\n");
+  ASSERT_FALSE(untouched.empty());
+  EXPECT_NE(oneFrame, untouched) << "the title still shows";
+  EXPECT_EQ(oneFrame, twoFrames);
+  fs::remove_all(dir);
+}
+
 // With an incomplete data folder the pictures would be blank: each command
 // names the missing files, writes nothing and exits with 1.
 TEST(LabPictures, RefuseAnIncompleteDataFolder) {

@@ -82,25 +82,13 @@ fail() {
 }
 
 # Presses KEY the way a person does (held for a fifth of a second: fewer
-# frames than the key repeat needs, however fast the game runs) until the
-# window shows what it should do (PREDICATE and its arguments). A press that
-# a frame slowed by a busy machine saw at fewer than two frame ends is missed
-# by the game, so it is pressed again.
+# frames than the key repeat needs, however fast the game runs) and waits
+# until the window shows what it should do (PREDICATE and its arguments).
 press_until() {
-  local key=$1 what=$2 attempt deadline
+  local key=$1 what=$2
   shift 2
-  for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool keydown "$key"
-    sleep 0.2
-    xdotool keyup "$key"
-    deadline=$(($(date +%s%N) + 5000000000))
-    while [ "$(date +%s%N)" -lt "$deadline" ]; do
-      "$@" && return 0
-      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
-      sleep 0.05
-    done
-  done
-  fail "no $what after 10 presses of $key"
+  press "$key"
+  wait_until 10 "$what after $key" "$@"
 }
 
 # The setup screen's cursor on ROW (0 officers, 1 thieves, 2 decide).
@@ -146,9 +134,9 @@ walk_to_decide_line() {
 }
 
 # From the setup screen to a running chase. A short press moves the cursor
-# one row (a key repeats only after half a second held), and a stalled frame
-# may miss it: the cursor is walked with Up (from the first row it wraps round
-# to the decide line) and looked at after each press. Enter is then held until
+# one row (a key repeats only after half a second held): the cursor is walked
+# with Up (from the first row it wraps round to the decide line) and looked at
+# after each press. Enter is then held until
 # the chase shows; a held Enter is taken once. Without a font no cursor shows:
 # then Up and a held Enter are tried in turn until the chase starts (Enter on
 # another row does nothing).
