@@ -60,8 +60,9 @@ void CloseAudioOutput();
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path);
 // Returns once the clip's sound is in place (at once when it already is).
 void WaitForDecode(int handle);
-// Returns once every decode under way has ended (on the page, stops waiting for them).
-void WaitForAllDecodes();
+// Stops every decode under way, leaving its clip silent, and returns once they
+// have ended (on the page, stops waiting for them).
+void StopAllDecodes();
 
 // Files read and decoded ahead of their loads (PreloadImageFile, PreloadSoundFile).
 // The sprite as its load needs it: preloaded, waited for, or prepared now; remade under another key.

@@ -100,7 +100,7 @@ int EndLibrary() {
   using namespace platform;
   CloseAudioOutput();
   DropPreloads();
-  WaitForAllDecodes();
+  StopAllDecodes();
   ReleaseClips();
   ReleaseSprites();
   CloseFont();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <stop_token>
 
+#include "platform/desktop/stoppable_decode.h"
 #include "platform/desktop/thread_niceness.h"
 #include "platform/mixer.h"
 #include "platform/say.h"
@@ -14,6 +16,7 @@ namespace {
 
 struct PendingDecode {
   int handle;
+  std::stop_source stop;
   std::future<void> done;
 };
 
@@ -23,16 +26,19 @@ std::vector<PendingDecode> pending;
 }  // namespace
 
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path) {
-  auto decode = [handle, bytes = std::move(bytes), path = std::move(path)] {
+  std::stop_source stop;
+  auto decode = [handle, bytes = std::move(bytes), path = std::move(path), stopped = stop.get_token()] {
     SetThreadNiceness(BackgroundNiceness);
-    auto samples = DecodeForMixer(bytes);
+    auto samples = DecodeForMixer(bytes, stopped);
+    // Stopped: the clip it was for goes too.
+    if (stopped.stop_requested()) return;
     if (!samples) {
       Say("%s does not decode; it stays silent", path.c_str());
       return;
     }
     SetClipSamples(handle, std::move(*samples));
   };
-  pending.push_back({handle, std::async(std::launch::async, std::move(decode))});
+  pending.push_back({handle, stop, std::async(std::launch::async, std::move(decode))});
 }
 
 void WaitForDecode(int handle) {
@@ -42,7 +48,9 @@ void WaitForDecode(int handle) {
   pending.erase(found);
 }
 
-void WaitForAllDecodes() {
+void StopAllDecodes() {
+  // All asked first, so that they end together.
+  for (PendingDecode& decode : pending) decode.stop.request_stop();
   for (PendingDecode& decode : pending) decode.done.get();
   pending.clear();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/desktop/sound_reader.h"
+#include "platform/desktop/stoppable_decode.h"
 
 namespace platform {
 namespace {
@@ -98,11 +99,12 @@ SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes)
 }
 
 // Streams the reader through the resampler into `out`; false when the sound
-// grows too long or the resampler fails.
-bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out) {
+// grows too long, the resampler fails or a stop is requested.
+bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out, const std::stop_token& stop) {
   std::array<float, ChunkFrames * MixChannels> input;
   std::vector<float> output(ResampledChunkFrames * MixChannels);
   for (bool ending = false;;) {
+    if (stop.stop_requested()) return false;
     const std::size_t read = ending ? 0 : reader.ReadStereo(input);
     ending = read == 0;
     std::size_t produced = 0;
@@ -116,10 +118,10 @@ bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out) {
   }
 }
 
-bool Copy(SoundReader& reader, MixerSamples& out) {
+bool Copy(SoundReader& reader, MixerSamples& out, const std::stop_token& stop) {
   std::array<float, ChunkFrames * MixChannels> input;
   while (const std::size_t read = reader.ReadStereo(input)) {
-    if (!out.Append({input.data(), read * MixChannels})) return false;
+    if (stop.stop_requested() || !out.Append({input.data(), read * MixChannels})) return false;
   }
   return true;
 }
@@ -132,6 +134,10 @@ SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes) {
+  return DecodeForMixer(bytes, std::stop_token{});
+}
+
+std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes, std::stop_token stop) {
   SoundReader reader(bytes);
   const SoundProbe probe = Probe(reader, bytes);
   if (!probe.refusal.empty()) return std::nullopt;
@@ -142,10 +148,10 @@ std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uin
           : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
   MixerSamples out(plausible * MixRate / shape.rate);
   if (shape.rate == MixRate) {
-    if (!Copy(reader, out)) return std::nullopt;
+    if (!Copy(reader, out, stop)) return std::nullopt;
   } else {
     const Resampler resampler = MakeResampler(shape.rate);
-    if (!resampler || !Resample(reader, resampler.get(), out)) return std::nullopt;
+    if (!resampler || !Resample(reader, resampler.get(), out, stop)) return std::nullopt;
   }
   auto samples = out.Take();
   if (samples.empty()) return std::nullopt;

@@ -56,7 +56,7 @@ void WaitForDecode(int handle) {
   pending.erase(found);
 }
 
-void WaitForAllDecodes() { pending.clear(); }
+void StopAllDecodes() { pending.clear(); }
 
 void TakeFinishedDecodes() {
   std::erase_if(pending, [](const PendingDecode& decode) {

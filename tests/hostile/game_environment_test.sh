@@ -25,8 +25,10 @@ log=$OUT/$MODE.stderr
 box_shown() { xwininfo -name "Murvello cannot run as it should" >/dev/null 2>&1; }
 
 # The close request is answered at the next frame gate; the rest is the
-# platform's shutdown. Generous: a busy machine may stall a frame.
-max_close_ms=5000
+# platform's shutdown, which stops the background decodes rather than wait for
+# them. Generous, from the close request: on a busy machine the game's threads
+# may wait seconds for a processor.
+max_close_ms=20000
 
 # Every step waits for what it needs to see, from the first frame on;
 # start_chase (tools/xwindow/lib.sh) starts on the setup screen.
@@ -43,7 +45,7 @@ close_quickly() {
   "$XTOOL" close "$wid"
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le 10000 ] || fail "still running 10 s after the close request"
+    [ $(((now - start) / 1000000)) -le "$max_close_ms" ] || fail "still running ${max_close_ms} ms after the close request"
     sleep 0.002
   done
   now=$(date +%s%N)

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/backend.h"
+#include "platform/desktop/stoppable_decode.h"
 #include "tests/platform/fixtures.h"
 #include "tools/assetgen/sound_writer.h"
 
@@ -207,6 +208,17 @@ TEST(SoundDecodingTest, SixteenBitAtTheMixRateComesBackBitForBit) {
   ASSERT_TRUE(stereo.has_value());
   ASSERT_EQ(stereo->size(), 600U);
   EXPECT_EQ(std::memcmp(stereo->data(), wave.data() + 44, 1200), 0);
+}
+
+TEST(SoundDecodingTest, AStoppedDecodeGivesNothing) {
+  // At the mix rate the frames are copied, at any other resampled.
+  for (const int rate : {MixRate, 22050}) {
+    const Bytes wave = EncodeWave({16, 2, rate, 4096});
+    std::stop_source stop;
+    ASSERT_TRUE(DecodeForMixer(wave, stop.get_token()).has_value()) << rate;
+    stop.request_stop();
+    EXPECT_FALSE(DecodeForMixer(wave, stop.get_token()).has_value()) << rate;
+  }
 }
 
 TEST(SoundDecodingTest, RefusesWhatIsNoSound) {
