@@ -8,7 +8,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/alsa_quiet.h"
+#include "platform/driver_quiet.h"
 #include "platform/mixer.h"
 #include "platform/sdl_handles.h"
 #include "platform/sound_file.h"
@@ -50,7 +50,7 @@ std::optional<AudioOutput> output;
 std::future<void> opening;
 
 void Open() {
-  QuietAlsaErrors();
+  QuietDriverErrors();
   try {
     output.emplace();
   } catch (const std::runtime_error& error) {

@@ -70,27 +70,9 @@ std::optional<std::pair<char32_t, Glyph>> ReadGlyph(Reader& reader) {
   return std::pair{static_cast<char32_t>(*code), std::move(glyph)};
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas) {
-  std::vector<std::uint8_t> out(std::begin(Magic), std::end(Magic));
-  Put32(out, atlas.size);
-  Put32(out, atlas.ascent);
-  Put32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
-  for (const auto& [code, glyph] : atlas.glyphs) {
-    for (const std::int64_t value :
-         {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
-          std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
-      Put32(out, value);
-    }
-    out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
-  }
-  return out;
-}
-
-std::optional<GlyphAtlas> DecodeGlyphAtlas(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) return std::nullopt;
-  Reader reader(bytes.subspan(sizeof Magic));
+std::optional<GlyphAtlas> ReadAtlas(Reader& reader) {
+  const auto magic = reader.Take(sizeof Magic);
+  if (!magic || std::memcmp(magic->data(), Magic, sizeof Magic) != 0) return std::nullopt;
   const auto size = reader.Offset();
   const auto ascent = reader.Offset();
   const auto count = reader.Unsigned();
@@ -101,8 +83,39 @@ std::optional<GlyphAtlas> DecodeGlyphAtlas(std::span<const std::uint8_t> bytes) 
     if (!glyph) return std::nullopt;
     atlas.glyphs.insert(std::move(*glyph));
   }
-  if (!reader.AtEnd()) return std::nullopt;
   return atlas;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases) {
+  std::vector<std::uint8_t> out;
+  for (const GlyphAtlas& atlas : atlases) {
+    out.insert(out.end(), std::begin(Magic), std::end(Magic));
+    Put32(out, atlas.size);
+    Put32(out, atlas.ascent);
+    Put32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
+    for (const auto& [code, glyph] : atlas.glyphs) {
+      for (const std::int64_t value :
+           {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
+            std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
+        Put32(out, value);
+      }
+      out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
+    }
+  }
+  return out;
+}
+
+std::optional<std::vector<GlyphAtlas>> DecodeGlyphAtlases(std::span<const std::uint8_t> bytes) {
+  Reader reader(bytes);
+  std::vector<GlyphAtlas> atlases;
+  do {
+    auto atlas = ReadAtlas(reader);
+    if (!atlas) return std::nullopt;
+    atlases.push_back(std::move(*atlas));
+  } while (!reader.AtEnd());
+  return atlases;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/window.h"
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/display_session.h"
 #include "platform/file_bytes.h"
 #include "platform/image_png.h"
 #include "platform/key_state.h"
@@ -93,11 +93,6 @@ class VsyncPresenter final : public Presenter {
   TextureHandle texture_;
 };
 
-bool HasDisplayVariable() {
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-         std::getenv("SDL_VIDEODRIVER") != nullptr;
-}
-
 // Under Xvfb the rate reads 0 Hz, where SDL would fake the wait with a fixed delay.
 std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -111,16 +106,7 @@ std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
 // SDL falls back to a driver that shows nothing when the display named in
 // the environment cannot be reached: name that display.
 std::string InvisibleDriverError(std::string_view driver) {
-  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    std::string names;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-      const char* name = std::getenv(variable);
-      if (name == nullptr) continue;
-      if (!names.empty()) names += " nor ";
-      names += "the display \"" + std::string(name) + "\" (" + variable + ")";
-    }
-    if (!names.empty()) return "cannot reach " + names;
-  }
+  if (std::string unreachable = UnreachableDisplay(); !unreachable.empty()) return unreachable;
   return "the \"" + std::string(driver) + "\" video driver shows nothing; a display is needed";
 }
 
@@ -233,15 +219,7 @@ std::optional<Window>& window = *new std::optional<Window>;
 }  // namespace
 
 void OpenWindow(const char* title) {
-  if (!HasDisplayVariable()) {
-    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  }
-  // SDL asks the session bus to keep the screen saver off. Without a bus in
-  // the environment libdbus forks a dbus-launch to start one, a bus that
-  // would outlive the game, and the fork alone costs the start a copy-on-write
-  // fault on every page written so far. SDL keeps the screen saver off
-  // through X11 all the same. A bus the session names is used as ever.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  PrepareDisplaySession();
   window.emplace(title, settings.iconPath, settings.fullscreen);
 }
 

@@ -64,7 +64,7 @@ void ReportFailedAssets(std::FILE* out, const char* program) {
   if (failed == 0) return;
   if (AnyGameFileExists()) {
     std::fprintf(out, "%s: %d of the game's %d files did not load from %s; the game goes on without %s:\n", program,
-                 failed, AssetCount, FolderInUse().c_str(), failed == 1 ? "it" : "them");
+                 failed, AssetCount, FolderInUse().string().c_str(), failed == 1 ? "it" : "them");
   } else {
     std::fprintf(out,
                  "%s: no data folder with the game's files in %s; the game goes on without its %d pictures "

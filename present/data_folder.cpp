@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/program_file.h"
 #include "present/assets.h"
 
 namespace fs = std::filesystem;
@@ -25,12 +26,6 @@ bool HoldsGameData(const fs::path& root) {
   return false;
 }
 
-fs::path ProgramFile() {
-  std::error_code error;
-  fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : program;
-}
-
 }  // namespace
 
 std::vector<fs::path> DataRootCandidates(const fs::path& program) {
@@ -49,7 +44,7 @@ fs::path FindDataRoot(const fs::path& program) {
 std::vector<fs::path> SearchedDataFolders() {
   std::vector<fs::path> folders;
   std::error_code error;
-  for (const fs::path& root : DataRootCandidates(ProgramFile())) {
+  for (const fs::path& root : DataRootCandidates(platform::ProgramFile())) {
     const fs::path folder = ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
     // Started from its own folder, the program looks there only once.
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
@@ -58,7 +53,7 @@ std::vector<fs::path> SearchedDataFolders() {
 }
 
 const fs::path& DataRoot() {
-  static const fs::path root = FindDataRoot(ProgramFile());
+  static const fs::path root = FindDataRoot(platform::ProgramFile());
   return root;
 }
 
@@ -66,7 +61,7 @@ const char* DataFilePath(const char* cataloguePath) {
   const fs::path& root = DataRoot();
   static char joined[PATH_MAX];
   if (root.empty()) return cataloguePath;
-  const int length = std::snprintf(joined, sizeof joined, "%s/%s", root.c_str(), cataloguePath);
+  const int length = std::snprintf(joined, sizeof joined, "%s/%s", root.string().c_str(), cataloguePath);
   // A path the system could not open anyway: the load fails like a missing file.
   if (length < 0 || static_cast<std::size_t>(length) >= sizeof joined) return cataloguePath;
   return joined;

@@ -22,10 +22,10 @@ std::vector<std::filesystem::path> DataRootCandidates(const std::filesystem::pat
 // The data folders looked in for this very program, as absolute paths.
 std::vector<std::filesystem::path> SearchedDataFolders();
 
-// FindDataRoot for this very program (/proc/self/exe), found once.
+// FindDataRoot for this very program (the platform's ProgramFile), found once.
 const std::filesystem::path& DataRoot();
 
 // The path to open for a catalogue path such as "data/D.png", under the root
-// found on the first call for this very program (/proc/self/exe). The text
+// found on the first call for this very program (the platform's ProgramFile). The text
 // stays valid until the next call.
 const char* DataFilePath(const char* cataloguePath);

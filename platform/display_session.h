@@ -1,0 +1,16 @@
+// What the window needs of the machine's display session.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Before SDL starts its video: throws std::runtime_error saying why when no
+// display is named at all.
+void PrepareDisplaySession();
+
+// The display named in the environment, said as unreachable, where SDL fell
+// back to a driver that shows nothing; empty where none is named.
+std::string UnreachableDisplay();
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+// Windows always has its desktop: there is nothing to name or reach.
+#include "platform/display_session.h"
+
+namespace platform {
+
+void PrepareDisplaySession() {}
+
+std::string UnreachableDisplay() { return {}; }
+
+}  // namespace platform
