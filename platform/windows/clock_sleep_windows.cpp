@@ -2,6 +2,7 @@
 // clock and fails at once for the monotonic one, so the thread waits on a
 // waitable timer, high-resolution where the system has it.
 #include <windows.h>
+#include <timeapi.h>
 
 #include <memory>
 
@@ -10,6 +11,9 @@
 namespace platform {
 namespace {
 
+// CREATE_WAITABLE_TIMER_HIGH_RESOLUTION (Windows 10 1803), newer than
+// MinGW-w64 10's headers.
+constexpr DWORD HighResolutionTimer = 0x00000002;
 constexpr long long NsPer100Ns = 100;
 constexpr long long NsPerMs = 1'000'000;
 constexpr long long NsPerSecond = 1'000'000'000;
@@ -22,7 +26,7 @@ using TimerHandle = std::unique_ptr<void, HandleClose>;
 // Without the high-resolution kind (before Windows 10 1803) a timer wakes on
 // the system tick, 15.6 ms by default: the process asks for 1 ms ticks then.
 TimerHandle MakeTimer() {
-  if (HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)) {
+  if (HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
     return TimerHandle(timer);
   }
   timeBeginPeriod(1);
