@@ -18,6 +18,8 @@ find_package(SDL2 CONFIG REQUIRED)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
 
+# libpng's .pc requires zlib's, which Debian's MinGW-w64 zlib has in the sysroot.
+set(ENV{PKG_CONFIG_LIBDIR} "$ENV{PKG_CONFIG_LIBDIR}:/usr/x86_64-w64-mingw32/lib/pkgconfig")
 pkg_check_modules(PNG_STATIC REQUIRED IMPORTED_TARGET libpng)
 add_library(PkgConfig::PNG INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::PNG INTERFACE PkgConfig::PNG_STATIC ZLIB::ZLIB)

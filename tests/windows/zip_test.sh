@@ -10,7 +10,7 @@ require_wine
 rm -rf "$OUT" && mkdir -p "$OUT/ゲーム" "$OUT/elsewhere"
 (cd "$OUT/ゲーム" && "$CMAKE" -E tar xf "$ZIP") || fail "cannot unpack $ZIP"
 folder=$(echo "$OUT"/ゲーム/Murvello-*-windows-x64)
-for file in murvello.exe murvello-lab.exe libsndfile-1.dll libsoxr.dll data/glyphs.bin data/title.png README.txt \
+for file in murvello.exe murvello-lab.exe libsndfile.dll libsoxr.dll data/glyphs.bin data/title.png README.txt \
             licenses/murvello/LICENSE licenses/libsndfile/copyright licenses/libsdl2/copyright; do
   [ -f "$folder/$file" ] || fail "the zip holds no $file"
 done
