@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "murvello_frame_pacing: the game did not start\n");
     return 1;
   }
-  officerCount = Agents;
-  thiefCount = Agents;
-  PlaceAgents();
+  chase.officerCount = Agents;
+  chase.thiefCount = Agents;
+  PlaceAgents(chase, GameRandom());
   screen = Screen::Chase;
   for (int i = 0; i < WarmUpFrames; ++i) RunFrame();
 

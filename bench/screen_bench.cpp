@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -33,45 +32,26 @@ void StartGame() {
   if (!started) throw std::runtime_error("the game did not start headless");
 }
 
-struct ChaseSnapshot {
-  ThiefRecord thieves[AgentCapacity];
-  OfficerRecord officers[AgentCapacity];
-  std::int32_t chaseFrame;
-
-  void Take() {
-    std::copy(std::begin(::thieves), std::end(::thieves), thieves);
-    std::copy(std::begin(::officers), std::end(::officers), officers);
-    chaseFrame = ::chaseFrame;
-  }
-  void Restore() const {
-    std::copy(std::begin(thieves), std::end(thieves), ::thieves);
-    std::copy(std::begin(officers), std::end(officers), ::officers);
-    ::chaseFrame = chaseFrame;
-    ::screen = Screen::Chase;
-  }
-};
-
 // A 50 × 50 chase run through the real frame loop up to its busiest frame.
-ChaseSnapshot BusiestChase() {
+ChaseState BusiestChase() {
   SeedRandom(1);
-  officerCount = Agents;
-  thiefCount = Agents;
-  PlaceAgents();
+  chase.officerCount = Agents;
+  chase.thiefCount = Agents;
+  PlaceAgents(chase, GameRandom());
   screen = Screen::Chase;
-  while (chaseFrame < BusiestChaseFrame) RunFrame();
-  ChaseSnapshot snapshot{};
-  snapshot.Take();
-  return snapshot;
+  while (chase.chaseFrame < BusiestChaseFrame) RunFrame();
+  return chase;
 }
 
 void BM_ChaseScreenFrame(benchmark::State& state) {
   StartGame();
-  const ChaseSnapshot start = BusiestChase();
+  const ChaseState start = BusiestChase();
   for (auto _ : state) {
-    start.Restore();
+    chase = start;
+    screen = Screen::Chase;
     benchmark::DoNotOptimize(RunFrame());
   }
-  state.counters["free"] = CountFreeThieves();
+  state.counters["free"] = CountFreeThieves(chase);
 }
 BENCHMARK(BM_ChaseScreenFrame)->Unit(benchmark::kMicrosecond);
 

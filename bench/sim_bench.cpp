@@ -1,94 +1,118 @@
-// Cost of the chase simulation: one frame in mid-chase, and whole chases.
+// Cost of the chase simulation: one frame in mid-chase, and whole chases,
+// with the game's passes and beside them the rules one agent at a time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/kernels.h"
 #include "sim/placement.h"
 #include "sim/pursuit.h"
+#include "sim/reference/reference_rules.h"
 #include "sim/thief_step.h"
 
 namespace {
 
-constexpr int FrameLimit = 216000;
 // Whole chases cycle through this many seeds, as chase lengths vary widely.
 constexpr std::size_t ChaseSeeds = 16;
 
-void StartPlatform() {
-  static const bool started = [] {
-    UseHeadless();
-    StartLibrary();
-    return true;
-  }();
-  (void)started;
-}
+using FrameStep = std::int32_t (*)(ChaseState& chase, RandomSource& random);
 
-void Place(std::uint32_t seed, int officersInPlay, int thievesInPlay) {
-  SeedRandom(seed);
-  officerCount = officersInPlay;
-  thiefCount = thievesInPlay;
-  PlaceAgents();
+// The passes keep the plain names that scripts/measure-all reads.
+struct Rules {
+  const char* suffix;
+  FrameStep step;
+};
+
+constexpr Rules Passes{"", StepChaseSimulation};
+constexpr Rules Reference{"/rules:reference", reference::StepChaseSimulation};
+
+void Place(ChaseState& chase, RandomSource& random, int officersInPlay, int thievesInPlay) {
+  chase.officerCount = officersInPlay;
+  chase.thiefCount = thievesInPlay;
+  PlaceAgents(chase, random);
 }
 
 // A chase at a given frame with every thief still free: until then the
 // officers hunt but catch nobody.
-struct MidChase {
-  ThiefRecord thieves[AgentCapacity];
-  OfficerRecord officers[AgentCapacity];
-  std::int32_t chaseFrame;
-
-  void Take() {
-    std::memcpy(this->thieves, ::thieves, sizeof ::thieves);
-    std::memcpy(this->officers, ::officers, sizeof ::officers);
-    this->chaseFrame = ::chaseFrame;
+ChaseState ChaseWithAllFree(int officersInPlay, int thievesInPlay, int frame) {
+  SeededRandom random(1);
+  ChaseState chase;
+  Place(chase, random, officersInPlay, thievesInPlay);
+  for (; chase.chaseFrame < OfficersStartFrame; ++chase.chaseFrame) StepChaseSimulation(chase, random);
+  for (; chase.chaseFrame < frame; ++chase.chaseFrame) {
+    StepThieves(chase, random);
+    StepOfficers(chase, random);
   }
-  void Restore() const {
-    std::memcpy(::thieves, this->thieves, sizeof ::thieves);
-    std::memcpy(::officers, this->officers, sizeof ::officers);
-    ::chaseFrame = this->chaseFrame;
-  }
-};
-
-MidChase ChaseWithAllFree(int officersInPlay, int thievesInPlay, int frame) {
-  Place(1, officersInPlay, thievesInPlay);
-  for (; chaseFrame < OfficersStartFrame; ++chaseFrame) StepChaseSimulation();
-  for (; chaseFrame < frame; ++chaseFrame) {
-    StepThieves();
-    StepOfficers();
-  }
-  MidChase state{};
-  state.Take();
-  return state;
+  return chase;
 }
 
 // At frame 215 the officers still crowd the centre and most thieves see
 // nearly all of them; by frame 600 they have spread out after their targets.
-void BM_ChaseFrame(benchmark::State& state) {
-  StartPlatform();
-  const MidChase start = ChaseWithAllFree(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                          static_cast<int>(state.range(2)));
+void BM_ChaseFrame(benchmark::State& state, Rules rules) {
+  const ChaseState start = ChaseWithAllFree(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2)));
+  SeededRandom random(1);
+  ChaseState chase;
   for (auto _ : state) {
-    start.Restore();
-    benchmark::DoNotOptimize(StepChaseSimulation());
+    chase = start;
+    benchmark::DoNotOptimize(rules.step(chase, random));
   }
 }
-BENCHMARK(BM_ChaseFrame)
-    ->ArgNames({"officers", "thieves", "frame"})
-    ->Args({3, 20, 215})
-    ->Args({3, 20, 600})
-    ->Args({50, 50, 215})
-    ->Args({50, 50, 600});
 
-// The 50 × 50 frames again on each processor path, named by it, for the
+// Seeds whose chase ends within the hour; a chase that never ends would
+// only measure the limit.
+std::vector<std::uint32_t> EndingSeeds(int officersInPlay, int thievesInPlay, std::size_t wanted) {
+  std::vector<std::uint32_t> seeds;
+  for (std::uint32_t seed = 1; seeds.size() < wanted; ++seed) {
+    SeededRandom random(seed);
+    ChaseState chase;
+    Place(chase, random, officersInPlay, thievesInPlay);
+    while (chase.chaseFrame < HourOfFrames && StepChaseSimulation(chase, random) > 0) ++chase.chaseFrame;
+    if (chase.allCaughtFrame != 0) seeds.push_back(seed);
+  }
+  return seeds;
+}
+
+void BM_WholeChase(benchmark::State& state, Rules rules) {
+  const int officersInPlay = static_cast<int>(state.range(0));
+  const int thievesInPlay = static_cast<int>(state.range(1));
+  const std::vector<std::uint32_t> seeds = EndingSeeds(officersInPlay, thievesInPlay, ChaseSeeds);
+  std::size_t next = 0;
+  std::int64_t frames = 0;
+  ChaseState chase;
+  for (auto _ : state) {
+    SeededRandom random(seeds[next++ % seeds.size()]);
+    Place(chase, random, officersInPlay, thievesInPlay);
+    while (rules.step(chase, random) > 0) ++chase.chaseFrame;
+    frames += chase.chaseFrame + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["frames/chase"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+
+// Each benchmark with the passes and then the reference, side by side; the
+// 50 × 50 frames again on each processor path, named by it, for the
 // comparison with the plain path.
-const bool pathsRegistered = [] {
+const bool registered = [] {
+  for (const Rules rules : {Passes, Reference}) {
+    const std::string suffix = rules.suffix;
+    benchmark::RegisterBenchmark(("BM_ChaseFrame" + suffix).c_str(), BM_ChaseFrame, rules)
+        ->ArgNames({"officers", "thieves", "frame"})
+        ->Args({3, 20, 215})
+        ->Args({3, 20, 600})
+        ->Args({50, 50, 215})
+        ->Args({50, 50, 600});
+    benchmark::RegisterBenchmark(("BM_WholeChase" + suffix).c_str(), BM_WholeChase, rules)
+        ->ArgNames({"officers", "thieves"})
+        ->Args({3, 20})
+        ->Args({50, 50})
+        ->Unit(benchmark::kMillisecond);
+  }
   for (const CpuPath path : {CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512}) {
     if (!CpuRuns(path)) continue;
     const std::string name = std::string("BM_ChaseFrame/cpu:") + CpuPathName(path);
@@ -96,7 +120,7 @@ const bool pathsRegistered = [] {
                                  [path](benchmark::State& state) {
                                    const CpuPath before = ActiveCpuPath();
                                    UseCpuPath(path);
-                                   BM_ChaseFrame(state);
+                                   BM_ChaseFrame(state, Passes);
                                    UseCpuPath(before);
                                  })
         ->ArgNames({"officers", "thieves", "frame"})
@@ -105,39 +129,6 @@ const bool pathsRegistered = [] {
   }
   return true;
 }();
-
-// Seeds whose chase ends within the hour; a chase that never ends would
-// only measure the limit.
-std::vector<std::uint32_t> EndingSeeds(int officersInPlay, int thievesInPlay, std::size_t wanted) {
-  std::vector<std::uint32_t> seeds;
-  for (std::uint32_t seed = 1; seeds.size() < wanted; ++seed) {
-    Place(seed, officersInPlay, thievesInPlay);
-    while (chaseFrame < FrameLimit && StepChaseSimulation() > 0) ++chaseFrame;
-    if (allCaughtFrame != 0) seeds.push_back(seed);
-  }
-  return seeds;
-}
-
-void BM_WholeChase(benchmark::State& state) {
-  StartPlatform();
-  const int officersInPlay = static_cast<int>(state.range(0));
-  const int thievesInPlay = static_cast<int>(state.range(1));
-  const std::vector<std::uint32_t> seeds = EndingSeeds(officersInPlay, thievesInPlay, ChaseSeeds);
-  std::size_t next = 0;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    Place(seeds[next++ % seeds.size()], officersInPlay, thievesInPlay);
-    while (StepChaseSimulation() > 0) ++chaseFrame;
-    frames += chaseFrame + 1;
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["frames/chase"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_WholeChase)
-    ->ArgNames({"officers", "thieves"})
-    ->Args({3, 20})
-    ->Args({50, 50})
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,14 +26,14 @@ constexpr int ChaseFrameLimit = 20000;
 
 // Counts of the n-th chase, spread over the range without a short cycle; a
 // lone officer after many thieves would take most of the run.
-int OfficersFor(long chase) { return MinOfficers + static_cast<int>((chase * 7) % (MaxAgents - MinOfficers + 1)); }
-int ThievesFor(long chase) { return 1 + static_cast<int>((chase * 13 + 5) % MaxAgents); }
+int OfficersFor(long n) { return MinOfficers + static_cast<int>((n * 7) % (MaxAgents - MinOfficers + 1)); }
+int ThievesFor(long n) { return 1 + static_cast<int>((n * 13 + 5) % MaxAgents); }
 
 // The key to press on the setup screen to reach the counts, then the decide line.
-int SetupKey(long chase) {
-  const std::int32_t* count = cursorRow == 0 ? &officerCount : cursorRow == 1 ? &thiefCount : nullptr;
+int SetupKey(long n) {
+  const std::int32_t* count = cursorRow == 0 ? &chase.officerCount : cursorRow == 1 ? &chase.thiefCount : nullptr;
   if (count == nullptr) return KeyEnter;
-  const int wanted = cursorRow == 0 ? OfficersFor(chase) : ThievesFor(chase);
+  const int wanted = cursorRow == 0 ? OfficersFor(n) : ThievesFor(n);
   if (*count < wanted) return KeyRight;
   if (*count > wanted) return KeyLeft;
   return KeyDown;
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
       heldFrames = 0;
     }
 
-    if (screen == Screen::Chase && allCaughtFrame == 0 && chaseFrame > ChaseFrameLimit) {
-      for (int i = 0; i < thiefCount; ++i) thieves[i].caught = 1;
+    if (screen == Screen::Chase && chase.allCaughtFrame == 0 && chase.chaseFrame > ChaseFrameLimit) {
+      for (int i = 0; i < chase.thiefCount; ++i) chase.thieves[i].caught = 1;
       ++chasesCut;
     }
     const Screen before = screen;

@@ -15,15 +15,17 @@ void DrawSprite(const Motion& m, double angle, int image) {
 
 }  // namespace
 
-void DrawField() {
+void DrawField(const ChaseState& chase) {
   FillBox(0, 0, ScreenWidth, ScreenHeight, PackColor(FieldGrey, FieldGrey, FieldGrey), 1);
-  for (int i = 0; i < thiefCount; ++i) {
-    if (thieves[i].caught == 1) DrawSprite(thieves[i].motion, thieves[i].motion.heading, caughtThiefImage);
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    const ThiefRecord& thief = chase.thieves[i];
+    if (thief.caught == 1) DrawSprite(thief.motion, thief.motion.heading, caughtThiefImage);
   }
-  for (int i = 0; i < thiefCount; ++i) {
-    if (thieves[i].caught == 0) DrawSprite(thieves[i].motion, 0.0, thiefImage);
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    const ThiefRecord& thief = chase.thieves[i];
+    if (thief.caught == 0) DrawSprite(thief.motion, 0.0, thiefImage);
   }
-  for (int j = 0; j < officerCount; ++j) {
-    DrawSprite(officers[j].motion, 0.0, officerImage);
+  for (int j = 0; j < chase.officerCount; ++j) {
+    DrawSprite(chase.officers[j].motion, 0.0, officerImage);
   }
 }

@@ -1,4 +1,6 @@
 // Paints the grey playfield and every agent of the chase in its layer.
 #pragma once
 
-void DrawField();
+#include "sim/chase_state.h"
+
+void DrawField(const ChaseState& chase);

@@ -4,11 +4,10 @@
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "shell/chase_time.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
-#include "sim/capture.h"
 #include "sim/chase_frame.h"
-#include "sim/chase_state.h"
 
 namespace {
 
@@ -20,8 +19,8 @@ constexpr std::int32_t AlphaStep = 2;
 
 // One crash sound for each capture of this frame, in the order made.
 void PlayCrashSounds() {
-  for (int k = 0; k < latestCaptureCount; ++k) {
-    StartSound(crashSounds[latestCaptures[k].crashSound], PlayBack, 1);
+  for (int k = 0; k < chase.latestCaptureCount; ++k) {
+    StartSound(crashSounds[chase.latestCaptures[k].crashSound], PlayBack, 1);
   }
 }
 
@@ -42,23 +41,23 @@ bool ShowResult(std::int32_t f) {
   const Color white = PackColor(255, 255, 255);
   SetBlendMode(BlendAlpha, bannerAlpha);
   PrintText(150, 100, "全滅", white, 0);
-  const ChaseTime time = ResultTime(allCaughtFrame);
+  const ChaseTime time = ResultTime(chase.allCaughtFrame);
   PrintTextFormatted(150, 150, white, "時間：%d分%2d秒 ", time.minutes, time.seconds);
   bannerAlpha = bannerAlpha + AlphaStep;
-  if (f - allCaughtFrame >= FadeStart) {
+  if (f - chase.allCaughtFrame >= FadeStart) {
     SetBlendMode(BlendAlpha, blackoutAlpha);
     FillBox(0, 0, ScreenWidth, ScreenHeight, PackColor(0, 0, 0), 1);
     blackoutAlpha = blackoutAlpha + AlphaStep;
   }
   SetBlendMode(BlendNone, 0);
-  return f - allCaughtFrame >= ChaseEnd;
+  return f - chase.allCaughtFrame >= ChaseEnd;
 }
 
 // The chase ends with the music stopped and the frame counter back at 0,
 // as when the last thief has been caught; the counts stay for the next one.
 Screen LeaveChase() {
   StopSound(musicSound);
-  chaseFrame = 0;
+  chase.chaseFrame = 0;
   return Screen::Title;
 }
 
@@ -68,10 +67,10 @@ Screen LeaveChase() {
 // never end by itself.
 Screen StepChase() {
   if (keyFrames[KeyEscape] == 1) return LeaveChase();
-  const std::int32_t f = chaseFrame;
-  const std::int32_t n = StepChaseSimulation();
+  const std::int32_t f = chase.chaseFrame;
+  const std::int32_t n = StepChaseSimulation(chase, GameRandom());
   PlayCrashSounds();
-  DrawField();
+  DrawField(chase);
   DrawCountdown(f);
   if (f == CountdownEndFrame) {
     StartSound(musicSound, PlayLoop, 1);

@@ -1,8 +1,8 @@
 #include "shell/frame_clock.h"
 
 #include "platform/platform.h"
+#include "shell/game_state.h"
 #include "shell/keys.h"
-#include "sim/chase_state.h"
 
 FrameClock frameClock = {0, 0};
 
@@ -36,5 +36,5 @@ void EndFrame() {
   if (wait > 0) {
     Sleep(wait);
   }
-  chaseFrame = chaseFrame + 1;
+  chase.chaseFrame = chase.chaseFrame + 1;
 }

@@ -1,8 +1,11 @@
-// Program-wide state shared by the screens (the chase's frame counters
-// belong to the chase state of sim/chase_state.h).
+// Program-wide state shared by the screens: the one chase of the program
+// among it.
 #pragma once
 
 #include <cstdint>
+
+#include "sim/chase_state.h"
+#include "sim/random.h"
 
 enum class Screen { Title, Setup, Chase };
 
@@ -10,6 +13,11 @@ extern Screen screen;
 extern std::int32_t cursorRow;
 extern std::int32_t bannerAlpha;
 extern std::int32_t blackoutAlpha;
+
+// The chase the screens show, kept from the program's start to its end.
+extern ChaseState chase;
+// The platform's generator, as the chase draws from it.
+RandomSource& GameRandom();
 
 // The whole game back to the program's start, the chase, the keys and the
 // frame clock included (the asset handles are the catalogue's).

@@ -5,7 +5,6 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
-#include "sim/chase_state.h"
 #include "sim/placement.h"
 
 namespace {
@@ -28,11 +27,11 @@ void Click() { StartSound(cueSounds[ClickSoundIndex], PlayBack, 1); }
 void DrawSetup() {
   const Color white = PackColor(255, 255, 255);
   PrintText(50, 20, "警察と泥棒の数の設定", white, 0);
-  PrintTextFormatted(150, 150, white, "警察 %3d人", officerCount);
-  PrintTextFormatted(150, 200, white, "泥棒 %3d人", thiefCount);
+  PrintTextFormatted(150, 150, white, "警察 %3d人", chase.officerCount);
+  PrintTextFormatted(150, 200, white, "泥棒 %3d人", chase.thiefCount);
   PrintText(150, 250, "決定", white, 0);
   const int cursorY = CursorTop + RowSpacing * cursorRow;
-  if (chaseFrame % BlinkPeriod <= WidePhaseEnd) {
+  if (chase.chaseFrame % BlinkPeriod <= WidePhaseEnd) {
     PrintText(WideCursorX, cursorY, WideCursor, white, 0);
   } else {
     PrintText(NarrowCursorX, cursorY, NarrowCursor, white, 0);
@@ -40,8 +39,8 @@ void DrawSetup() {
 }
 
 std::int32_t* CountOnRow(std::int32_t row) {
-  if (row == 0) return &officerCount;
-  if (row == 1) return &thiefCount;
+  if (row == 0) return &chase.officerCount;
+  if (row == 1) return &chase.thiefCount;
   return nullptr;
 }
 
@@ -73,7 +72,7 @@ Screen StepSetup() {
   if (KeyFires(keyFrames[KeyLeft])) ChangeCount(-1);
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
   if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
-    PlaceAgents();
+    PlaceAgents(chase, GameRandom());
     bannerAlpha = 0;
     blackoutAlpha = 0;
     cursorRow = 0;

@@ -1,36 +1,34 @@
 #include "sim/capture.h"
 
 #include "sim/distance.h"
-#include "sim/random.h"
 
 namespace {
 
 const Reach CaptureReach = MakeReach(20);
 
-void Release(std::int32_t thief) {
-  for (int k = 0; k < officerCount; ++k) {
-    if (officers[k].target == thief) officers[k].target = -1;
+void Release(ChaseState& chase, std::int32_t thief) {
+  for (int k = 0; k < chase.officerCount; ++k) {
+    if (chase.officers[k].target == thief) chase.officers[k].target = -1;
   }
 }
 
 }  // namespace
 
-CaptureRecord latestCaptures[AgentCapacity];
-std::int32_t latestCaptureCount = 0;
-
-void ResolveCaptures() {
-  latestCaptureCount = 0;
-  for (int j = 0; j < officerCount; ++j) {
-    const std::int32_t t = officers[j].target;
+void ResolveCaptures(ChaseState& chase, RandomSource& random) {
+  chase.latestCaptureCount = 0;
+  for (int j = 0; j < chase.officerCount; ++j) {
+    OfficerRecord& officer = chase.officers[j];
+    const std::int32_t t = officer.target;
     if (t == -1) continue;
-    if (!IsWithin(SumOfSquares(officers[j].motion, thieves[t].motion), CaptureReach)) continue;
+    ThiefRecord& thief = chase.thieves[t];
+    if (!IsWithin(SumOfSquares(officer.motion, thief.motion), CaptureReach)) continue;
 
-    officers[j].motion.vx = 0;
-    officers[j].motion.vy = 0;
-    thieves[t].motion.vx = 0;
-    thieves[t].motion.vy = 0;
-    thieves[t].caught = 1;
-    Release(t);
-    latestCaptures[latestCaptureCount++] = {j, t, RandomUpTo(CrashSoundCount - 1)};
+    officer.motion.vx = 0;
+    officer.motion.vy = 0;
+    thief.motion.vx = 0;
+    thief.motion.vy = 0;
+    thief.caught = 1;
+    Release(chase, t);
+    chase.latestCaptures[chase.latestCaptureCount++] = {j, t, random.UpTo(CrashSoundCount - 1)};
   }
 }

@@ -1,5 +1,5 @@
-// The state of a chase: every thief and officer, how many take part, and
-// the chase's frame counters.
+// The state of a chase: every thief and officer, how many take part, the
+// chase's frame counters and the captures of its latest frame.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,13 @@
 constexpr int AgentCapacity = 100;
 constexpr int MinAgents = 1;
 constexpr int MaxAgents = 50;
+
+// The counts at the program's start, until the setup screen changes them.
+constexpr std::int32_t StartOfficerCount = 3;
+constexpr std::int32_t StartThiefCount = 20;
+
+// An hour of chase at 60 frames per second.
+constexpr std::int32_t HourOfFrames = 60 * 60 * 60;
 
 struct Motion {
   float x;
@@ -27,17 +34,31 @@ struct OfficerRecord {
   std::int32_t target;
 };
 
-extern ThiefRecord thieves[AgentCapacity];
-extern OfficerRecord officers[AgentCapacity];
-extern std::int32_t thiefCount;
-extern std::int32_t officerCount;
+// Who caught whom in a frame's captures, in the order made, with the index
+// of the crash sound drawn for it. Only the captures know which target a
+// catching officer had, since they clear that target; the chase screen plays
+// the sounds from this record and tools report captures with it.
+struct CaptureRecord {
+  std::int32_t officer;
+  std::int32_t thief;
+  std::int32_t crashSound;
+};
 
-// The chase's clock: the frame number within the chase (0 in its first frame,
-// advanced by the frame's end), and the frame in which no thief was left
-// free (0 = not yet).
-extern std::int32_t chaseFrame;
-extern std::int32_t allCaughtFrame;
+struct ChaseState {
+  ThiefRecord thieves[AgentCapacity] = {};
+  OfficerRecord officers[AgentCapacity] = {};
+  std::int32_t thiefCount = StartThiefCount;
+  std::int32_t officerCount = StartOfficerCount;
+  // The chase's clock: the frame number within the chase (0 in its first
+  // frame, advanced by the frame's end), and the frame in which no thief was
+  // left free (0 = not yet).
+  std::int32_t chaseFrame = 0;
+  std::int32_t allCaughtFrame = 0;
+  // The captures of the latest frame (empty in a frame without them).
+  CaptureRecord latestCaptures[AgentCapacity] = {};
+  std::int32_t latestCaptureCount = 0;
+};
 
 // Back to the program's start: every record zero, 3 officers and 20 thieves,
 // both frame counters 0.
-void ResetChase();
+void ResetChase(ChaseState& chase);

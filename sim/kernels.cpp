@@ -20,7 +20,9 @@ CpuPath BestPath() {
   return CpuPath::Plain;
 }
 
-CpuPath ChosenPath() {
+}  // namespace
+
+CpuPath ChosenCpuPath() {
   const char* wanted = std::getenv("MURVELLO_CPU");
   if (wanted == nullptr || *wanted == '\0') return BestPath();
   for (const CpuPath path : Paths) {
@@ -35,11 +37,6 @@ CpuPath ChosenPath() {
   return BestPath();
 }
 
-CpuPath activePath = ChosenPath();
-}  // namespace
-
-const Kernels* activeKernels = &KernelsOf(activePath);
-
 const Kernels& KernelsOf(CpuPath path) {
 #if defined(MURVELLO_X86_KERNELS)
   if (path == CpuPath::Avx512) return Avx512Kernels;
@@ -48,8 +45,6 @@ const Kernels& KernelsOf(CpuPath path) {
   (void)path;
   return PlainKernels;
 }
-
-CpuPath ActiveCpuPath() { return activePath; }
 
 bool CpuRuns(CpuPath path) {
 #if defined(MURVELLO_X86_KERNELS)
@@ -69,7 +64,7 @@ bool CpuRuns(CpuPath path) {
 
 bool UseCpuPath(CpuPath path) {
   if (!CpuRuns(path)) return false;
-  activePath = path;
+  activeCpuPath = path;
   activeKernels = &KernelsOf(path);
   return true;
 }

@@ -1,6 +1,7 @@
 // The chase's bulk arithmetic, in one version per instruction set, chosen
 // once by what the processor offers. Every version gives the same bits as
-// the one-at-a-time rules: these are speed, never a different game.
+// the rules one agent at a time (sim/reference/): these are speed, never a
+// different game.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +10,20 @@
 
 // Scans read positions as lists padded to whole vectors: entries from count
 // up to the padded length lie far outside the field. They are widened to
-// double precision once, as every difference takes them, and the tags to
-// the lanes of the differences.
+// double precision once, as every difference takes them, and the targets
+// and caught flags to the width of the differences' lanes.
 constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
 
-struct PaddedPositions {
+struct PaddedOfficers {
   double x[LaneCapacity];
   double y[LaneCapacity];
-  // An officer's target, or a thief's caught flag.
-  std::int64_t tag[LaneCapacity];
+  std::int64_t target[LaneCapacity];
+};
+
+struct PaddedThieves {
+  double x[LaneCapacity];
+  double y[LaneCapacity];
+  std::int64_t caught[LaneCapacity];
 };
 
 // Reach.maxUnroundedSum of each reach (sim/distance.h).
@@ -50,13 +56,13 @@ struct Kernels {
   // threatens it, in officer order, at dy[count], dx[count] and counts them;
   // returns whether an officer puts it in danger. Entries after the new
   // count may be overwritten up to LaneCapacity entries from the old one.
-  bool (*threats)(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
+  bool (*threats)(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
                   const ThreatReaches& reaches, double* dy, double* dx, int& count);
-  // Free thieves (tag 0) whose sum of squares from (x, y) is within reach (its
-  // Reach.maxUnroundedSum),
-  // leaving out those certainly behind an agent moving at (vx, vy): more
-  // than PI/2 + 1e-4 away from its direction of motion.
-  void (*candidates)(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
+  // Free thieves whose sum of squares from (x, y) is within reach (its
+  // Reach.maxUnroundedSum), leaving out those certainly behind an agent
+  // moving at (vx, vy): more than PI/2 + 1e-4 away from its direction of
+  // motion.
+  void (*candidates)(const PaddedThieves& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                      CandidateList& out);
   // The candidate after `after` in nearest-first order: the smallest key
   // above it, NoCandidate when none.
@@ -65,18 +71,21 @@ struct Kernels {
 
 enum class CpuPath { Plain, Avx2, Avx512 };
 
-// The path in use: the best one the processor runs, or the one named by the
-// environment variable MURVELLO_CPU (plain, avx2 or avx512) when it runs.
-// Read inline: the passes call kernels hundreds of times a frame. Set only
-// by sim/kernels.cpp.
-extern const Kernels* activeKernels;
-inline const Kernels& ActiveKernels() { return *activeKernels; }
-CpuPath ActiveCpuPath();
-
-// For tests and benchmarks. Returns false, changing nothing, when the
-// processor cannot run the path.
-bool UseCpuPath(CpuPath path);
 bool CpuRuns(CpuPath path);
 // The kernels of a path the processor runs.
 const Kernels& KernelsOf(CpuPath path);
 const char* CpuPathName(CpuPath path);
+// The best path the processor runs, or the one named by the environment
+// variable MURVELLO_CPU (plain, avx2 or avx512) when it runs.
+CpuPath ChosenCpuPath();
+
+// The path in use, for every chase of the program. Read inline: the passes
+// call kernels hundreds of times a frame. Changed only by UseCpuPath.
+inline CpuPath activeCpuPath = ChosenCpuPath();
+inline const Kernels* activeKernels = &KernelsOf(activeCpuPath);
+inline const Kernels& ActiveKernels() { return *activeKernels; }
+inline CpuPath ActiveCpuPath() { return activeCpuPath; }
+
+// For tests and benchmarks, before any chase runs on other threads. Returns
+// false, changing nothing, when the processor cannot run the path.
+bool UseCpuPath(CpuPath path);

@@ -1,5 +1,4 @@
 // The chase's bulk arithmetic for processors with AVX2.
-#include "sim/exact_maths_lanes.h"
 #include "sim/scan_lanes.h"
 
 extern const Kernels Avx2Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates, NextCandidate};

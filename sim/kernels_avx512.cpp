@@ -4,7 +4,6 @@
 // undefined vector and then warns that it may be used uninitialised.
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include "sim/exact_maths_lanes.h"
 #include "sim/scan_lanes.h"
 
 extern const Kernels Avx512Kernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates, NextCandidate};

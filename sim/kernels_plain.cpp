@@ -1,5 +1,4 @@
 // The chase's bulk arithmetic for any processor.
-#include "sim/exact_maths_lanes.h"
 #include "sim/scan_lanes.h"
 
 extern const Kernels PlainKernels{BulkAtan2, BulkCosSin, FindThreats, FindCandidates, NextCandidate};

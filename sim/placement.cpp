@@ -1,8 +1,6 @@
 #include "sim/placement.h"
 
 #include "sim/angles.h"
-#include "sim/chase_state.h"
-#include "sim/random.h"
 
 namespace {
 
@@ -26,34 +24,34 @@ constexpr int HeadingSteps = 628318;
 constexpr double HeadingStep = 0.00001;
 
 // The four draws in their fixed order: x, y, top speed, heading.
-Motion PlacedMotion(int left, int spreadX, int top, int spreadY) {
+Motion PlacedMotion(RandomSource& random, int left, int spreadX, int top, int spreadY) {
   Motion m{};
-  m.x = static_cast<float>(RandomUpTo(spreadX) + left);
-  m.y = static_cast<float>(RandomUpTo(spreadY) + top);
-  m.topSpeed = static_cast<float>((RandomUpTo(TopSpeedSteps) + TopSpeedOffset) / TopSpeedScale);
-  m.heading = static_cast<float>(RandomUpTo(HeadingSteps) * HeadingStep - PI);
+  m.x = static_cast<float>(random.UpTo(spreadX) + left);
+  m.y = static_cast<float>(random.UpTo(spreadY) + top);
+  m.topSpeed = static_cast<float>((random.UpTo(TopSpeedSteps) + TopSpeedOffset) / TopSpeedScale);
+  m.heading = static_cast<float>(random.UpTo(HeadingSteps) * HeadingStep - PI);
   return m;
 }
 
 }  // namespace
 
-void PlaceAgents() {
-  chaseFrame = 0;
-  allCaughtFrame = 0;
-  for (int i = 0; i < thiefCount; ++i) {
-    thieves[i].caught = 0;
-    thieves[i].motion = PlacedMotion(ThiefLeft, ThiefSpreadX, ThiefTop, ThiefSpreadY);
+void PlaceAgents(ChaseState& chase, RandomSource& random) {
+  chase.chaseFrame = 0;
+  chase.allCaughtFrame = 0;
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    chase.thieves[i].caught = 0;
+    chase.thieves[i].motion = PlacedMotion(random, ThiefLeft, ThiefSpreadX, ThiefTop, ThiefSpreadY);
   }
-  for (int j = 0; j < officerCount; ++j) {
-    officers[j].motion = PlacedMotion(OfficerLeft, OfficerSpread, OfficerTop, OfficerSpread);
-    officers[j].target = -1;
+  for (int j = 0; j < chase.officerCount; ++j) {
+    chase.officers[j].motion = PlacedMotion(random, OfficerLeft, OfficerSpread, OfficerTop, OfficerSpread);
+    chase.officers[j].target = -1;
   }
 }
 
-std::int32_t CountFreeThieves() {
+std::int32_t CountFreeThieves(const ChaseState& chase) {
   std::int32_t free = 0;
-  for (int i = 0; i < thiefCount; ++i) {
-    if (thieves[i].caught == 0) ++free;
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    if (chase.thieves[i].caught == 0) ++free;
   }
   return free;
 }

@@ -1,10 +1,11 @@
 // The agents' positions as the scans of sim/kernels.h read them.
 #pragma once
 
+#include "sim/chase_state.h"
 #include "sim/kernels.h"
 
 // Officers with their targets, padded after officerCount.
-void GatherOfficers(PaddedPositions& out);
+void GatherOfficers(const ChaseState& chase, PaddedOfficers& out);
 
 // Thieves with their caught flags, padded after thiefCount.
-void GatherThieves(PaddedPositions& out);
+void GatherThieves(const ChaseState& chase, PaddedThieves& out);

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "sim/angles.h"
-#include "sim/chase_state.h"
 #include "sim/distance.h"
 #include "sim/kernels.h"
 #include "sim/positions.h"
@@ -13,8 +11,7 @@
 
 namespace {
 
-const Reach SearchReach = MakeReach(250);
-constexpr double FieldOfView = HalfPi;
+const Reach SearchReach = MakeReach(SearchDistance);
 
 // What each pass of the officers' step hands to the next, by officer.
 struct OfficerPasses {
@@ -34,7 +31,11 @@ struct OfficerPasses {
   double dy[AgentCapacity];
   double dx[AgentCapacity];
   float bearings[AgentCapacity];
+  PaddedThieves thieves;
 };
+
+// One per thread, as each thread runs its own chases.
+thread_local OfficerPasses passes;
 
 // The offset from one agent to another as the bearing takes it: each
 // component rounded to single precision.
@@ -43,19 +44,12 @@ void OffsetTo(const Motion& from, const Motion& to, double& dy, double& dx) {
   dy = static_cast<float>(static_cast<double>(to.y) - from.y);
 }
 
-// The difference of the two angles is not wrapped into -PI..PI, so an
-// officer moving left does not see a thief just across the ±PI seam.
-bool InView(float motionAngle, float bearing) {
-  const float offset = static_cast<float>(static_cast<double>(motionAngle) - bearing);
-  return std::fabs(offset) < FieldOfView;
-}
-
-void MotionAngles(OfficerPasses& p, int first, int last) {
-  for (int j = first; j < last; ++j) {
-    p.vx[j] = officers[j].motion.vx;
-    p.vy[j] = officers[j].motion.vy;
+void MotionAngles(const ChaseState& chase, OfficerPasses& p) {
+  for (int j = 0; j < chase.officerCount; ++j) {
+    p.vx[j] = chase.officers[j].motion.vx;
+    p.vy[j] = chase.officers[j].motion.vy;
   }
-  ActiveKernels().atan2(p.vy + first, p.vx + first, p.motionAngles + first, last - first);
+  ActiveKernels().atan2(p.vy, p.vx, p.motionAngles, chase.officerCount);
 }
 
 // The thief each officer chooses is the nearest one in view, the lowest
@@ -63,14 +57,13 @@ void MotionAngles(OfficerPasses& p, int first, int last) {
 // officers try their candidates nearest first and stop at the first in
 // view: in rounds, one candidate per officer still looking, all of a
 // round's bearings in one call. An officer that sees none keeps its target.
-void ChooseTargets(OfficerPasses& p, int first, int last) {
+void ChooseTargets(ChaseState& chase, OfficerPasses& p) {
   const Kernels& kernels = ActiveKernels();
-  static PaddedPositions thiefPositions;
-  GatherThieves(thiefPositions);
+  GatherThieves(chase, p.thieves);
   int looking = 0;
-  for (int j = first; j < last; ++j) {
-    const Motion& officer = officers[j].motion;
-    kernels.candidates(thiefPositions, thiefCount, officer.x, officer.y, officer.vx, officer.vy,
+  for (int j = 0; j < chase.officerCount; ++j) {
+    const Motion& officer = chase.officers[j].motion;
+    kernels.candidates(p.thieves, chase.thiefCount, officer.x, officer.y, officer.vx, officer.vy,
                        SearchReach.maxUnroundedSum, p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
@@ -79,14 +72,14 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
   while (looking > 0) {
     for (int n = 0; n < looking; ++n) {
       const int j = p.looking[n];
-      OffsetTo(officers[j].motion, thieves[CandidateIndex(p.trying[j])].motion, p.dy[n], p.dx[n]);
+      OffsetTo(chase.officers[j].motion, chase.thieves[CandidateIndex(p.trying[j])].motion, p.dy[n], p.dx[n]);
     }
     kernels.atan2(p.dy, p.dx, p.bearings, looking);
     int still = 0;
     for (int n = 0; n < looking; ++n) {
       const int j = p.looking[n];
       if (InView(p.motionAngles[j], p.bearings[n])) {
-        officers[j].target = CandidateIndex(p.trying[j]);
+        chase.officers[j].target = CandidateIndex(p.trying[j]);
         p.targetBearing[j] = p.bearings[n];
         continue;
       }
@@ -98,48 +91,43 @@ void ChooseTargets(OfficerPasses& p, int first, int last) {
 }
 
 // Each officer with a target heads straight at it.
-void HeadForTargets(OfficerPasses& p) {
+void HeadForTargets(ChaseState& chase, OfficerPasses& p) {
   int kept = 0;
-  for (int j = 0; j < officerCount; ++j) {
-    const std::int32_t target = officers[j].target;
+  for (int j = 0; j < chase.officerCount; ++j) {
+    const std::int32_t target = chase.officers[j].target;
     if (target == -1 || !std::isnan(p.targetBearing[j])) continue;
-    OffsetTo(officers[j].motion, thieves[target].motion, p.dy[kept], p.dx[kept]);
+    OffsetTo(chase.officers[j].motion, chase.thieves[target].motion, p.dy[kept], p.dx[kept]);
     p.looking[kept++] = j;
   }
   ActiveKernels().atan2(p.dy, p.dx, p.bearings, kept);
   for (int n = 0; n < kept; ++n) p.targetBearing[p.looking[n]] = p.bearings[n];
-  for (int j = 0; j < officerCount; ++j) {
-    if (officers[j].target != -1) officers[j].motion.heading = p.targetBearing[j];
+  for (int j = 0; j < chase.officerCount; ++j) {
+    OfficerRecord& officer = chase.officers[j];
+    if (officer.target != -1) officer.motion.heading = p.targetBearing[j];
   }
 }
 
-void Directions(OfficerPasses& p) {
-  for (int j = 0; j < officerCount; ++j) p.headings[j] = officers[j].motion.heading;
-  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, officerCount);
+void Directions(const ChaseState& chase, OfficerPasses& p) {
+  for (int j = 0; j < chase.officerCount; ++j) p.headings[j] = chase.officers[j].motion.heading;
+  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, chase.officerCount);
 }
 
 }  // namespace
 
-void ChooseTarget(int j) {
-  static OfficerPasses p;
-  MotionAngles(p, j, j + 1);
-  ChooseTargets(p, j, j + 1);
-}
-
 // Each officer's step reads only its own record and the thieves', and only
 // the walls draw random numbers, so the officers can go pass by pass: the
 // walls in index order, then targets, headings, steering and moves.
-void StepOfficers() {
-  static OfficerPasses p;
-  Directions(p);
-  for (int j = 0; j < officerCount; ++j) ApplyWalls(officers[j].motion, p.dirX[j], p.dirY[j]);
-  MotionAngles(p, 0, officerCount);
-  ChooseTargets(p, 0, officerCount);
-  HeadForTargets(p);
-  Directions(p);
-  for (int j = 0; j < officerCount; ++j) {
-    Motion& officer = officers[j].motion;
-    Steer(officer, officers[j].target != -1 ? UrgentFactor : RelaxedFactor, p.dirX[j], p.dirY[j]);
+void StepOfficers(ChaseState& chase, RandomSource& random) {
+  OfficerPasses& p = passes;
+  Directions(chase, p);
+  for (int j = 0; j < chase.officerCount; ++j) ApplyWalls(chase.officers[j].motion, p.dirX[j], p.dirY[j], random);
+  MotionAngles(chase, p);
+  ChooseTargets(chase, p);
+  HeadForTargets(chase, p);
+  Directions(chase, p);
+  for (int j = 0; j < chase.officerCount; ++j) {
+    Motion& officer = chase.officers[j].motion;
+    Steer(officer, chase.officers[j].target != -1 ? UrgentFactor : RelaxedFactor, p.dirX[j], p.dirY[j]);
     Move(officer);
   }
 }

@@ -1,6 +1,13 @@
-// The one thing the simulation takes from outside: the program's random
-// numbers. The platform provides it; the tests answer from a script.
+// The one thing the simulation takes from outside: random numbers. The game
+// passes the platform's generator, the lab one generator per worker, the
+// tests a script.
 #pragma once
 
-// A uniform integer 0..n inclusive, from the one generator of the program.
-int RandomUpTo(int n);
+class RandomSource {
+ public:
+  // A uniform integer 0..n inclusive.
+  virtual int UpTo(int n) = 0;
+
+ protected:
+  ~RandomSource() = default;
+};

@@ -1,12 +1,15 @@
 // The distance scans of the chase, several agents at a time: the same
-// double-precision differences and sums of squares as the one-at-a-time
-// rules. Their reach tests compare the sums before the rounding to single
+// double-precision differences and sums of squares as the rules one agent at
+// a time (sim/reference/). Their reach tests compare the sums before the rounding to single
 // precision with Reach.maxUnroundedSum, which gives the same answers.
-// Included after sim/exact_maths_lanes.h by the kernels_*.cpp files only.
+// Included by the kernels_*.cpp files only, each compiled for one
+// instruction set.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include "sim/exact_maths_lanes.h"
 #include "sim/kernels.h"
 
 namespace {
@@ -46,7 +49,7 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 // vectors would turn every mask into a vector and back. A pursuer is within
 // a reach when within either of the two, so each lane compares once, with
 // the larger reach for a pursuer.
-bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
+bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const __m512d from[] = {_mm512_set1_pd(x), _mm512_set1_pd(y)};
   const __m512i selfLanes = _mm512_set1_epi64(self);
@@ -60,7 +63,7 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
     const __m512d dx = _mm512_sub_pd(_mm512_loadu_pd(officers.x + k), from[0]);
     const __m512d dy = _mm512_sub_pd(_mm512_loadu_pd(officers.y + k), from[1]);
     const __m512d s = _mm512_add_pd(_mm512_mul_pd(dx, dx), _mm512_mul_pd(dy, dy));
-    const __mmask8 pursuer = _mm512_cmpeq_epi64_mask(_mm512_loadu_si512(officers.tag + k), selfLanes);
+    const __mmask8 pursuer = _mm512_cmpeq_epi64_mask(_mm512_loadu_si512(officers.target + k), selfLanes);
     const __m512d threatLimit = _mm512_mask_blend_pd(pursuer, threatReach, pursuerThreatReach);
     const __m512d dangerLimit = _mm512_mask_blend_pd(pursuer, dangerReach, pursuerDangerReach);
     danger |= _mm512_cmp_pd_mask(s, dangerLimit, _CMP_LE_OQ);
@@ -73,7 +76,7 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
 
 #else
 
-bool FindThreats(const PaddedPositions& officers, int officerCount, float x, float y, std::int64_t self,
+bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const double threatReach = reaches.threat;
   const double pursuerThreatReach = reaches.pursuerThreat;
@@ -85,7 +88,7 @@ bool FindThreats(const PaddedPositions& officers, int officerCount, float x, flo
     Doubles dx;
     Doubles dy;
     const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
-    const Lanes64 pursuer = Load<Lanes64>(officers.tag + k) == self;
+    const Lanes64 pursuer = Load<Lanes64>(officers.target + k) == self;
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
@@ -136,7 +139,7 @@ inline Lanes64 LaneNumbers() {
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
+void FindCandidates(const PaddedThieves& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
@@ -149,7 +152,7 @@ void FindCandidates(const PaddedPositions& thieves, int thiefCount, float x, flo
     const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
     const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.tag + k) == 0) & ~behind;
+    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.caught + k) == 0) & ~behind;
     const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(Narrow(s))));
     Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
     key = candidate ? key : Splat64(NoCandidate);

@@ -1,6 +1,5 @@
 #include "sim/steering.h"
 
-#include "sim/direction.h"
 #include "sim/distance.h"
 
 namespace {
@@ -20,8 +19,6 @@ float Damped(float velocity, double push) {
 }
 
 }  // namespace
-
-void Steer(Motion& agent, float factor) { Steer(agent, factor, DirX(agent), DirY(agent)); }
 
 void Steer(Motion& agent, float factor, float dirX, float dirY) {
   const double ax = static_cast<double>(dirX) * agent.topSpeed;

@@ -9,10 +9,7 @@ constexpr float RelaxedFactor = 0.5f;
 
 // Damps a component running against the heading, pushes by topSpeed / 300
 // along the heading and softly limits the speed. Does not move the agent.
-void Steer(Motion& agent, float factor);
-
-// The same with the direction of the agent's heading already at hand, as
-// DirX and DirY give it.
+// (dirX, dirY) is the direction of its heading, as DirX and DirY give it.
 void Steer(Motion& agent, float factor, float dirX, float dirY);
 
 // Moves the agent by its velocity.

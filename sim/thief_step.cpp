@@ -1,6 +1,5 @@
 #include "sim/thief_step.h"
 
-#include "sim/chase_state.h"
 #include "sim/distance.h"
 #include "sim/escape.h"
 #include "sim/kernels.h"
@@ -10,8 +9,12 @@
 
 namespace {
 
-const Reach DangerReach = MakeReach(100);
-const Reach PursuerDangerReach = MakeReach(200);
+const Reach DangerReach = MakeReach(DangerDistance);
+const Reach PursuerDangerReach = MakeReach(PursuerDangerDistance);
+const Reach ThreatReach = MakeReach(ThreatDistance);
+const Reach PursuerThreatReach = MakeReach(PursuerThreatDistance);
+const ThreatReaches Reaches{ThreatReach.maxUnroundedSum, PursuerThreatReach.maxUnroundedSum,
+                            DangerReach.maxUnroundedSum, PursuerDangerReach.maxUnroundedSum};
 
 // Free thieves' indices and the values each pass hands to the next.
 struct ThiefPasses {
@@ -22,6 +25,7 @@ struct ThiefPasses {
   float dirY[AgentCapacity];
   bool danger[AgentCapacity];
   WallZone zones[AgentCapacity];
+  PaddedOfficers officers;
   // Every free thief's threats, one after another: thief k's from first[k]
   // to first[k + 1], so that one call takes all the bearings of the frame;
   // the last scan may write a vector's length past them.
@@ -31,55 +35,60 @@ struct ThiefPasses {
   float bearings[AgentCapacity * AgentCapacity];
 };
 
-void ListFree(ThiefPasses& p) {
+// Too large for the stack of every platform; one per thread, as each
+// thread runs its own chases.
+thread_local ThiefPasses passes;
+
+void ListFree(const ChaseState& chase, ThiefPasses& p) {
   p.count = 0;
-  for (int i = 0; i < thiefCount; ++i) {
-    if (thieves[i].caught == 0) p.free[p.count++] = i;
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    if (chase.thieves[i].caught == 0) p.free[p.count++] = i;
   }
 }
 
-void Directions(ThiefPasses& p) {
-  for (int k = 0; k < p.count; ++k) p.headings[k] = thieves[p.free[k]].motion.heading;
+void Directions(const ChaseState& chase, ThiefPasses& p) {
+  for (int k = 0; k < p.count; ++k) p.headings[k] = chase.thieves[p.free[k]].motion.heading;
   ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, p.count);
+}
+
+// Appends the officers threatening free thief k as (dy, dx) and notes
+// whether one puts it in danger.
+void ScanThreats(const ChaseState& chase, ThiefPasses& p, int k, int& threats) {
+  const int i = p.free[k];
+  const Motion& thief = chase.thieves[i].motion;
+  p.danger[k] =
+      ActiveKernels().threats(p.officers, chase.officerCount, thief.x, thief.y, i, Reaches, p.dy, p.dx, threats);
 }
 
 }  // namespace
 
-bool IsInDanger(int i) {
-  for (int k = 0; k < officerCount; ++k) {
-    const float sumOfSquares = SumOfSquares(officers[k].motion, thieves[i].motion);
-    if (IsWithin(sumOfSquares, DangerReach)) return true;
-    if (officers[k].target == i && IsWithin(sumOfSquares, PursuerDangerReach)) return true;
-  }
-  return false;
-}
-
 // Each thief's step reads only its own record and the officers', and only
 // the walls draw random numbers, so the thieves can go pass by pass: the
 // walls in index order, then the escapes, then steering and moves.
-void StepThieves() {
-  static ThiefPasses p;
-  ListFree(p);
-  Directions(p);
-  for (int k = 0; k < p.count; ++k) p.zones[k] = ApplyWalls(thieves[p.free[k]].motion, p.dirX[k], p.dirY[k]);
+void StepThieves(ChaseState& chase, RandomSource& random) {
+  ThiefPasses& p = passes;
+  ListFree(chase, p);
+  Directions(chase, p);
+  for (int k = 0; k < p.count; ++k) {
+    p.zones[k] = ApplyWalls(chase.thieves[p.free[k]].motion, p.dirX[k], p.dirY[k], random);
+  }
 
-  static PaddedPositions officerPositions;
-  GatherOfficers(officerPositions);
+  GatherOfficers(chase, p.officers);
   int threats = 0;
   for (int k = 0; k < p.count; ++k) {
     p.first[k] = threats;
-    p.danger[k] = ScanThreats(p.free[k], officerPositions, DangerReach, PursuerDangerReach, p.dy, p.dx, threats);
+    ScanThreats(chase, p, k, threats);
   }
   p.first[p.count] = threats;
   ActiveKernels().atan2(p.dy, p.dx, p.bearings, threats);
   for (int k = 0; k < p.count; ++k) {
-    Motion& thief = thieves[p.free[k]].motion;
+    Motion& thief = chase.thieves[p.free[k]].motion;
     thief.heading = EscapeHeading(p.bearings + p.first[k], p.first[k + 1] - p.first[k], thief.heading, p.zones[k]);
   }
 
-  Directions(p);
+  Directions(chase, p);
   for (int k = 0; k < p.count; ++k) {
-    Motion& thief = thieves[p.free[k]].motion;
+    Motion& thief = chase.thieves[p.free[k]].motion;
     Steer(thief, p.danger[k] ? UrgentFactor : RelaxedFactor, p.dirX[k], p.dirY[k]);
     Move(thief);
   }

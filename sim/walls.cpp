@@ -1,8 +1,6 @@
 #include "sim/walls.h"
 
 #include "sim/angles.h"
-#include "sim/direction.h"
-#include "sim/random.h"
 
 namespace {
 
@@ -49,8 +47,8 @@ WallZone ZoneOf(const Motion& agent) {
   return zone;
 }
 
-void Turn(Motion& agent, bool clockwise) {
-  const double turn = PI / (TurnBase + TurnStep * RandomUpTo(TurnSteps));
+void Turn(Motion& agent, bool clockwise, RandomSource& random) {
+  const double turn = PI / (TurnBase + TurnStep * random.UpTo(TurnSteps));
   const double heading = agent.heading;
   agent.heading = static_cast<float>(clockwise ? heading + turn : heading - turn);
 }
@@ -58,25 +56,23 @@ void Turn(Motion& agent, bool clockwise) {
 // At most one rule turns the agent. The left wall tests the heading the way
 // the right wall does, so a heading down-left turns clockwise through the
 // wall's direction: the long way round.
-void TurnFromWalls(Motion& agent, float dirX, float dirY) {
+void TurnFromWalls(Motion& agent, float dirX, float dirY, RandomSource& random) {
   if (agent.x <= LeftBand && dirX < 0) {
-    Turn(agent, agent.heading > 0);
+    Turn(agent, agent.heading > 0, random);
   } else if (agent.x >= RightBand && dirX > 0) {
-    Turn(agent, agent.heading > 0);
+    Turn(agent, agent.heading > 0, random);
   } else if (agent.y <= TopBand && dirY < 0) {
-    Turn(agent, agent.heading + HalfPi > 0);
+    Turn(agent, agent.heading + HalfPi > 0, random);
   } else if (agent.y >= BottomBand && dirY > 0) {
-    Turn(agent, agent.heading - HalfPi > 0);
+    Turn(agent, agent.heading - HalfPi > 0, random);
   }
 }
 
 }  // namespace
 
-WallZone ApplyWalls(Motion& agent) { return ApplyWalls(agent, DirX(agent), DirY(agent)); }
-
-WallZone ApplyWalls(Motion& agent, float dirX, float dirY) {
+WallZone ApplyWalls(Motion& agent, float dirX, float dirY, RandomSource& random) {
   Clamp(agent);
   const WallZone zone = ZoneOf(agent);
-  TurnFromWalls(agent, dirX, dirY);
+  TurnFromWalls(agent, dirX, dirY, random);
   return zone;
 }

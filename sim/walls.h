@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "sim/chase_state.h"
+#include "sim/random.h"
 
 // Border bands the agent is in: 1 left or 2 right, plus 10 top or 20 bottom.
 using WallZone = std::int32_t;
@@ -14,9 +15,6 @@ constexpr WallZone ZoneTop = 10;
 constexpr WallZone ZoneBottom = 20;
 
 // Clamps the agent into the field, turns it once if it heads into a wall it
-// is near (one draw of RandomUpTo), and returns its zone.
-WallZone ApplyWalls(Motion& agent);
-
-// The same with the direction of the agent's heading already at hand, as
-// DirX and DirY give it.
-WallZone ApplyWalls(Motion& agent, float dirX, float dirY);
+// is near (one draw), and returns its zone. (dirX, dirY) is the direction of
+// its heading, as DirX and DirY give it.
+WallZone ApplyWalls(Motion& agent, float dirX, float dirY, RandomSource& random);

@@ -61,8 +61,8 @@ class DamagedDataTest : public ::testing::TestWithParam<DamagedData> {
 
   // From the title through the setup screen into a chase of 10 officers after 3 thieves.
   void StartChase() {
-    officerCount = 10;
-    thiefCount = 3;
+    chase.officerCount = 10;
+    chase.thiefCount = 3;
     game_->Frame();
     game_->StartChase();
   }
@@ -87,7 +87,7 @@ TEST_P(DamagedDataTest, LoadsTheRestAndRunsAChase) {
   ASSERT_EQ(screen, Screen::Chase);
   const int frames = game_->FramesUntil([] { return screen == Screen::Title; }, ChaseFrameLimit);
   EXPECT_GT(frames, 0) << "the chase did not end";
-  EXPECT_EQ(CountFreeThieves(), 0);
+  EXPECT_EQ(CountFreeThieves(chase), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedDataTest,

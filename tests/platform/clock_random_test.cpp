@@ -1,6 +1,7 @@
 // The virtual clock of headless runs and the random generator.
 #include <array>
 
+#include "platform/random.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST(RandomTest, MapsUniformlyOntoZeroToN) {
     ++counts[static_cast<std::size_t>(value)];
   }
   for (const int count : counts) EXPECT_NEAR(count, Draws / 4, Draws / 40);
+}
+
+// Tools run chases side by side, each on a generator of its own: it draws
+// what the program's generator draws from the same seed, whatever another
+// generator draws meanwhile.
+TEST(Generators, OneOfItsOwnDrawsAsTheProgramsDoes) {
+  RandomGenerator own(77);
+  RandomGenerator other(77);
+  SeedRandom(77);
+  for (int n = 0; n < 2000; ++n) {
+    other.UpTo(n);
+    EXPECT_EQ(own.UpTo(n), RandomUpTo(n));
+  }
 }
 
 class SeedingTest : public HeadlessTest {};

@@ -40,13 +40,14 @@ class FieldDrawingTest : public HeadlessTest {
 // Every agent on (100, 100), all turned a quarter; the caught thief comes
 // after the free one in index order, so only the layers put it underneath.
 TEST_F(FieldDrawingTest, LayersCaughtThenFreeThenOfficersAndTurnsOnlyTheCaught) {
-  thiefCount = 2;
-  officerCount = 1;
-  thieves[0] = {0, {100.9f, 100.5f, 0, 0, QuarterTurn, 1}};
-  thieves[1] = {1, {100, 100, 0, 0, QuarterTurn, 1}};
-  officers[0] = {{100, 100, 0, 0, QuarterTurn, 1}, -1};
+  ChaseState chase;
+  chase.thiefCount = 2;
+  chase.officerCount = 1;
+  chase.thieves[0] = {0, {100.9f, 100.5f, 0, 0, QuarterTurn, 1}};
+  chase.thieves[1] = {1, {100, 100, 0, 0, QuarterTurn, 1}};
+  chase.officers[0] = {{100, 100, 0, 0, QuarterTurn, 1}, -1};
 
-  DrawField();
+  DrawField(chase);
 
   const struct {
     int x, y;

@@ -8,7 +8,7 @@
 #include "present/asset_handles.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
-#include "sim/capture.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
@@ -38,8 +38,8 @@ int WarmPixels(const std::vector<Color>& frame) {
 }
 
 bool OfficersAt(const std::vector<Motion>& where) {
-  for (int j = 0; j < officerCount; ++j) {
-    if (officers[j].motion.x != where[j].x || officers[j].motion.y != where[j].y) return false;
+  for (int j = 0; j < chase.officerCount; ++j) {
+    if (chase.officers[j].motion.x != where[j].x || chase.officers[j].motion.y != where[j].y) return false;
   }
   return true;
 }
@@ -60,16 +60,20 @@ std::vector<Crash> CrashStarts() {
   return starts;
 }
 
-// The same chase replayed by the simulation alone: one crash sound per
-// capture, in the frame of the capture and in the order made.
+// The same chase, with the game's counts, replayed by the simulation alone:
+// one crash sound per capture, in the frame of the capture and in the order
+// made.
 std::vector<Crash> ReplayedCrashes(int caughtFrame, int firstFrame) {
-  SeedRandom(Seed);
-  PlaceAgents();
+  SeededRandom random(Seed);
+  ChaseState replay;
+  replay.officerCount = chase.officerCount;
+  replay.thiefCount = chase.thiefCount;
+  PlaceAgents(replay, random);
   std::vector<Crash> crashes;
-  for (; chaseFrame <= caughtFrame; ++chaseFrame) {
-    StepChaseSimulation();
-    for (int k = 0; k < latestCaptureCount; ++k) {
-      crashes.push_back({firstFrame + chaseFrame, crashSounds[latestCaptures[k].crashSound]});
+  for (; replay.chaseFrame <= caughtFrame; ++replay.chaseFrame) {
+    StepChaseSimulation(replay, random);
+    for (int k = 0; k < replay.latestCaptureCount; ++k) {
+      crashes.push_back({firstFrame + replay.chaseFrame, crashSounds[replay.latestCaptures[k].crashSound]});
     }
   }
   return crashes;
@@ -79,8 +83,8 @@ class ChaseFlow : public ::testing::Test {
  protected:
   // From the title into the chase's first frame.
   void SetUp() override {
-    officerCount = 10;
-    thiefCount = 3;
+    chase.officerCount = 10;
+    chase.thiefCount = 3;
     game_.Frame();
     title_ = CopyFrame();
     SeedRandom(Seed);  // nothing draws before the chase starts
@@ -95,17 +99,17 @@ class ChaseFlow : public ::testing::Test {
 
 TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
   ASSERT_EQ(screen, Screen::Chase);
-  EXPECT_EQ(chaseFrame, 1);
+  EXPECT_EQ(chase.chaseFrame, 1);
   EXPECT_EQ(cursorRow, 0);
   const auto countdownStart = CopyFrame();
   std::vector<Motion> placed;
-  for (int j = 0; j < officerCount; ++j) placed.push_back(officers[j].motion);
+  for (int j = 0; j < chase.officerCount; ++j) placed.push_back(chase.officers[j].motion);
 
   std::vector<Color> halfScale;
-  while (chaseFrame < 210) {
+  while (chase.chaseFrame < 210) {
     game_.Frame();
-    ASSERT_TRUE(OfficersAt(placed)) << "officers moved at chase frame " << chaseFrame - 1;
-    if (chaseFrame == 31) halfScale = CopyFrame();
+    ASSERT_TRUE(OfficersAt(placed)) << "officers moved at chase frame " << chase.chaseFrame - 1;
+    if (chase.chaseFrame == 31) halfScale = CopyFrame();
   }
   game_.Frame();  // chase frame 210: the officers set off
   EXPECT_FALSE(OfficersAt(placed));
@@ -115,31 +119,31 @@ TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
   const double shrink = static_cast<double>(WarmPixels(halfScale)) / WarmPixels(countdownStart);
   EXPECT_NEAR(shrink, 0.25, 0.05);
 
-  game_.FramesUntil([] { return chaseFrame == 300; }, 100);
+  game_.FramesUntil([] { return chase.chaseFrame == 300; }, 100);
   const auto hunting = CopyFrame();
   EXPECT_GT(CountPixels(hunting, 0, 0, ScreenWidth, ScreenHeight, FieldGrey), ScreenPixels * 9 / 10);
   EXPECT_GT(CountPixels(hunting, 0, 0, 240, 40, White), 100) << "the remaining count";
   EXPECT_EQ(WarmPixels(hunting), 0) << "no countdown after frame 239";
 
-  ASSERT_GE(game_.FramesUntil([] { return allCaughtFrame != 0; }, 20000), 0) << "the chase did not end";
-  const int caught = allCaughtFrame;
-  EXPECT_EQ(chaseFrame, caught + 1);
+  ASSERT_GE(game_.FramesUntil([] { return chase.allCaughtFrame != 0; }, 20000), 0) << "the chase did not end";
+  const int caught = chase.allCaughtFrame;
+  EXPECT_EQ(chase.chaseFrame, caught + 1);
   EXPECT_EQ(bannerAlpha, 2);
   EXPECT_EQ(CountPixels(CopyFrame(), 0, 0, 240, 40, White), 0) << "no remaining count in the result";
 
-  game_.FramesUntil([&] { return chaseFrame == caught + 129; }, 200);
+  game_.FramesUntil([&] { return chase.chaseFrame == caught + 129; }, 200);
   EXPECT_GT(CountPixels(CopyFrame(), 150, 100, 230, 140, White), 100) << "全滅 fully shown";
   EXPECT_EQ(blackoutAlpha, 0);
 
-  game_.FramesUntil([&] { return chaseFrame == caught + 279; }, 200);
+  game_.FramesUntil([&] { return chase.chaseFrame == caught + 279; }, 200);
   EXPECT_EQ(CountPixels(CopyFrame(), 0, 0, ScreenWidth, ScreenHeight, Black), ScreenPixels);
 
   // An Enter held across the chase's end is not taken by the title.
-  game_.FramesUntil([&] { return chaseFrame == caught + 300; }, 30, {KeyEnter});
+  game_.FramesUntil([&] { return chase.chaseFrame == caught + 300; }, 30, {KeyEnter});
   ASSERT_EQ(screen, Screen::Chase);
   game_.Frame({KeyEnter});
   EXPECT_EQ(screen, Screen::Title);
-  EXPECT_EQ(chaseFrame, 1);
+  EXPECT_EQ(chase.chaseFrame, 1);
   EXPECT_EQ(CopyFrame(), title_);
   for (int i = 0; i < 30; ++i) game_.Frame({KeyEnter});
   EXPECT_EQ(screen, Screen::Title);

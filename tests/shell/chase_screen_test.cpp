@@ -61,10 +61,10 @@ class ChaseScreenTest : public HeadlessTest {
     SetTextSize(40);
     SetTextType(TextAntialiased);
     // One thief on a corner and one officer; their sprites are not loaded.
-    thiefCount = 1;
-    officerCount = 1;
-    thieves[0] = {0, {20, 20, 0, 0, 0, 1}};
-    officers[0] = {{600, 440, 0, 0, 0, 1}, -1};
+    chase.thiefCount = 1;
+    chase.officerCount = 1;
+    chase.thieves[0] = {0, {20, 20, 0, 0, 0, 1}};
+    chase.officers[0] = {{600, 440, 0, 0, 0, 1}, -1};
     screen = Screen::Chase;
   }
   void TearDown() override {
@@ -75,16 +75,16 @@ class ChaseScreenTest : public HeadlessTest {
   // The result `shown` frames after the last capture at `caughtFrame`, with
   // the fade levels the frames before it have left.
   static void ShowResult(int caughtFrame, int shown) {
-    thieves[0].caught = 1;
-    allCaughtFrame = caughtFrame;
-    chaseFrame = caughtFrame + shown;
+    chase.thieves[0].caught = 1;
+    chase.allCaughtFrame = caughtFrame;
+    chase.chaseFrame = caughtFrame + shown;
     bannerAlpha = 2 * shown;
     blackoutAlpha = std::max(0, 2 * (shown - 150));
   }
 
   // Runs frames up to and including chase frame `last`.
   static void RunUntil(int last) {
-    while (chaseFrame <= last) RunFrame();
+    while (chase.chaseFrame <= last) RunFrame();
   }
 };
 
@@ -170,7 +170,7 @@ TEST_F(ChaseScreenTest, EnterOnTheLastFrameReachesTheSetupScreen) {
   RunFrame();  // the frame's end turns Enter's counter from -1 to 0...
   RunFrame();  // ...and then to 1
   ASSERT_EQ(screen, Screen::Chase);
-  ASSERT_EQ(chaseFrame, 1300);
+  ASSERT_EQ(chase.chaseFrame, 1300);
   RunFrame();
   EXPECT_EQ(screen, Screen::Setup);
   EXPECT_GT(WhitePixels(50, 20, 450, 60), 100) << "the setup heading drawn in that frame";

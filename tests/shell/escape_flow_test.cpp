@@ -41,7 +41,7 @@ class EscapeFlow : public ::testing::TestWithParam<EscapeCase> {
     game_.PressEnter();
     game_.Frame();
     ASSERT_EQ(screen, Screen::Chase);
-    game_.FramesUntil([] { return chaseFrame >= ChaseFramesBeforeEsc; }, ChaseFramesBeforeEsc);
+    game_.FramesUntil([] { return chase.chaseFrame >= ChaseFramesBeforeEsc; }, ChaseFramesBeforeEsc);
   }
 
   GameDriver game_;
@@ -50,8 +50,8 @@ class EscapeFlow : public ::testing::TestWithParam<EscapeCase> {
 
 TEST_P(EscapeFlow, LeavesForTheTitleOrEndsTheGame) {
   const EscapeCase& c = GetParam();
-  officerCount = 7;
-  thiefCount = 9;
+  chase.officerCount = 7;
+  chase.thiefCount = 9;
   ASSERT_NO_FATAL_FAILURE(ReachScreen(c.from));
   ASSERT_EQ(screen, c.from);
   game_.Press(KeyEscape);
@@ -62,10 +62,10 @@ TEST_P(EscapeFlow, LeavesForTheTitleOrEndsTheGame) {
   EXPECT_EQ(screen, Screen::Title);
   EXPECT_TRUE(CopyFrame() == title_) << "the title is not shown in the frame that took Esc";
   EXPECT_EQ(cursorRow, 0);
-  EXPECT_EQ(officerCount, 7);
-  EXPECT_EQ(thiefCount, 9);
+  EXPECT_EQ(chase.officerCount, 7);
+  EXPECT_EQ(chase.thiefCount, 9);
   if (c.from == Screen::Chase) {
-    EXPECT_EQ(chaseFrame, 1) << "the frame counter starts again as after a chase";
+    EXPECT_EQ(chase.chaseFrame, 1) << "the frame counter starts again as after a chase";
     const std::vector<int> stops = game_.StopsOf(musicSound);
     EXPECT_NE(std::find(stops.begin(), stops.end(), escFrame), stops.end()) << "the music plays on";
   }

@@ -38,7 +38,7 @@ TEST_F(FramePacing, EachFrameOfABlockEndsOnItsDeadline) {
     EndFrame();
   }
   EXPECT_EQ(NowMs() - anchor, 1000);
-  EXPECT_EQ(chaseFrame, 60);
+  EXPECT_EQ(chase.chaseFrame, 60);
 }
 
 TEST_F(FramePacing, NextBlockStartsAtTheFrameEndThatFindsSixty) {

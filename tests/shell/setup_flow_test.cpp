@@ -59,13 +59,13 @@ TEST(SetupFlow, HeldRightRaisesOfficersAtCountsOneThirtyThenEverySixUpToFifty) {
       game.Frame({KeyRight});
       ++held;
     }
-    EXPECT_EQ(officerCount, c.officers) << "after " << c.frames << " held frames";
+    EXPECT_EQ(chase.officerCount, c.officers) << "after " << c.frames << " held frames";
   }
   // Every firing clicks, also at the limit: frames 3 and 32 + 6m up to 400.
   std::vector<int> expected = {holdStart + 2};
   for (int i = 32; i <= 400; i += 6) expected.push_back(holdStart + i - 1);
   EXPECT_EQ(game.StartsOf(cueSounds[ClickSoundIndex]), expected);
-  EXPECT_EQ(thiefCount, 20);
+  EXPECT_EQ(chase.thiefCount, 20);
 }
 
 TEST(SetupFlow, LeftClampsAtOneAndTheDecideRowOnlyClicks) {
@@ -78,8 +78,8 @@ TEST(SetupFlow, LeftClampsAtOneAndTheDecideRowOnlyClicks) {
   game.Frame();
   EXPECT_EQ(cursorRow, 1);
   for (int i = 0; i < 200; ++i) game.Frame({KeyLeft});
-  EXPECT_EQ(thiefCount, 1);
-  EXPECT_EQ(officerCount, 3);
+  EXPECT_EQ(chase.thiefCount, 1);
+  EXPECT_EQ(chase.officerCount, 3);
   const auto clicks = game.StartsOf(cueSounds[ClickSoundIndex]).size();
   EXPECT_EQ(clicks, 1u + 30u);  // the Down, then Left at 1, 30, 36, ... 198
 
@@ -95,8 +95,8 @@ TEST(SetupFlow, LeftClampsAtOneAndTheDecideRowOnlyClicks) {
   game.Frame({KeyRight});
   game.Frame({KeyRight});
   game.Frame({KeyRight});
-  EXPECT_EQ(officerCount, 3);
-  EXPECT_EQ(thiefCount, 1);
+  EXPECT_EQ(chase.officerCount, 3);
+  EXPECT_EQ(chase.thiefCount, 1);
   EXPECT_EQ(game.StartsOf(cueSounds[ClickSoundIndex]).size(), clicks + 3u);
   EXPECT_EQ(screen, Screen::Setup);
 }
@@ -113,7 +113,7 @@ TEST(SetupFlow, CursorIsWideForThirtyOneFramesThenNarrowForTwentyNine) {
     bool wide;
   } cases[] = {{0, true}, {30, true}, {31, false}, {59, false}};
   for (const auto& c : cases) {
-    game.FramesUntil([&] { return chaseFrame % 60 == c.phase; }, 60);
+    game.FramesUntil([&] { return chase.chaseFrame % 60 == c.phase; }, 60);
     game.Frame();
     const auto frame = CopyFrame();
     SCOPED_TRACE(testing::Message() << "chaseFrame mod 60 = " << c.phase);

@@ -14,31 +14,31 @@ class ChaseFrameTest : public SimTest {
 };
 
 TEST_F(ChaseFrameTest, OfficersWaitAndNobodyIsCaughtBeforeFrame210) {
-  chaseFrame = OfficersStartFrame - 1;
-  const OfficerRecord before = officers[0];
+  chase.chaseFrame = OfficersStartFrame - 1;
+  const OfficerRecord before = chase.officers[0];
 
-  EXPECT_EQ(StepChaseSimulation(), 1);
+  EXPECT_EQ(StepChaseSimulation(chase, random), 1);
 
-  EXPECT_EQ(officers[0].motion.x, before.motion.x);
-  EXPECT_EQ(officers[0].motion.vx, before.motion.vx);
-  EXPECT_EQ(thieves[0].caught, 0);
-  EXPECT_NE(thieves[0].motion.vx, 0.0f);  // the thief already runs
-  EXPECT_EQ(allCaughtFrame, 0);
+  EXPECT_EQ(chase.officers[0].motion.x, before.motion.x);
+  EXPECT_EQ(chase.officers[0].motion.vx, before.motion.vx);
+  EXPECT_EQ(chase.thieves[0].caught, 0);
+  EXPECT_NE(chase.thieves[0].motion.vx, 0.0f);  // the thief already runs
+  EXPECT_EQ(chase.allCaughtFrame, 0);
 }
 
 TEST_F(ChaseFrameTest, RecordsTheFirstFrameWithNoThiefFree) {
-  chaseFrame = OfficersStartFrame;
-  fake::ScriptDraws({1});
+  chase.chaseFrame = OfficersStartFrame;
+  random.Script({1});
 
-  EXPECT_EQ(StepChaseSimulation(), 0);
-  EXPECT_EQ(thieves[0].caught, 1);
-  EXPECT_EQ(allCaughtFrame, OfficersStartFrame);
-  EXPECT_EQ(chaseFrame, OfficersStartFrame);
+  EXPECT_EQ(StepChaseSimulation(chase, random), 0);
+  EXPECT_EQ(chase.thieves[0].caught, 1);
+  EXPECT_EQ(chase.allCaughtFrame, OfficersStartFrame);
+  EXPECT_EQ(chase.chaseFrame, OfficersStartFrame);
 
-  chaseFrame = OfficersStartFrame + 1;
-  EXPECT_EQ(StepChaseSimulation(), 0);
-  EXPECT_EQ(allCaughtFrame, OfficersStartFrame);
-  EXPECT_NE(officers[0].motion.vx, 0.0f);  // keeps moving, relaxed
+  chase.chaseFrame = OfficersStartFrame + 1;
+  EXPECT_EQ(StepChaseSimulation(chase, random), 0);
+  EXPECT_EQ(chase.allCaughtFrame, OfficersStartFrame);
+  EXPECT_NE(chase.officers[0].motion.vx, 0.0f);  // keeps moving, relaxed
 }
 
 }  // namespace

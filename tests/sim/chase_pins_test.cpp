@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "sim/capture.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/kernels.h"
@@ -41,18 +40,19 @@ std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash) {
 }
 
 ChasePin Play(const ChasePin& pin) {
-  SeedRandom(pin.seed);
-  officerCount = pin.officers;
-  thiefCount = pin.thieves;
-  PlaceAgents();
+  SeededRandom random(pin.seed);
+  ChaseState chase;
+  chase.officerCount = pin.officers;
+  chase.thiefCount = pin.thieves;
+  PlaceAgents(chase, random);
   ChasePin played{pin.seed, pin.officers, pin.thieves, -1, 0, 0};
-  for (; chaseFrame < PinnedFrames; ++chaseFrame) {
-    StepChaseSimulation();
-    if (latestCaptureCount > 0) played.lastCaptureFrame = chaseFrame;
-    played.captures += latestCaptureCount;
+  for (; chase.chaseFrame < PinnedFrames; ++chase.chaseFrame) {
+    StepChaseSimulation(chase, random);
+    if (chase.latestCaptureCount > 0) played.lastCaptureFrame = chase.chaseFrame;
+    played.captures += chase.latestCaptureCount;
   }
-  played.recordsHash = Hash(thieves, sizeof(ThiefRecord) * thiefCount, 0xcbf29ce484222325ULL);
-  played.recordsHash = Hash(officers, sizeof(OfficerRecord) * officerCount, played.recordsHash);
+  played.recordsHash = Hash(chase.thieves, sizeof(ThiefRecord) * chase.thiefCount, 0xcbf29ce484222325ULL);
+  played.recordsHash = Hash(chase.officers, sizeof(OfficerRecord) * chase.officerCount, played.recordsHash);
   return played;
 }
 

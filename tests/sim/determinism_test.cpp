@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/kernels.h"
 #include "sim/placement.h"
+#include "tests/sim/cpu_path_test.h"
 
 namespace {
 
@@ -18,16 +19,17 @@ struct Snapshot {
   std::int32_t allCaughtFrame;
 };
 
-Snapshot RunChase(std::uint32_t seed, int officerCountToPlay, int thiefCountToPlay) {
-  SeedRandom(seed);
-  officerCount = officerCountToPlay;
-  thiefCount = thiefCountToPlay;
-  PlaceAgents();
-  for (; chaseFrame < Frames; ++chaseFrame) StepChaseSimulation();
+Snapshot RunChase(std::uint32_t seed, int officerCount, int thiefCount) {
+  SeededRandom random(seed);
+  ChaseState chase;
+  chase.officerCount = officerCount;
+  chase.thiefCount = thiefCount;
+  PlaceAgents(chase, random);
+  for (; chase.chaseFrame < Frames; ++chase.chaseFrame) StepChaseSimulation(chase, random);
   Snapshot snapshot{};
-  std::memcpy(snapshot.thieves, thieves, sizeof thieves);
-  std::memcpy(snapshot.officers, officers, sizeof officers);
-  snapshot.allCaughtFrame = allCaughtFrame;
+  std::memcpy(snapshot.thieves, chase.thieves, sizeof chase.thieves);
+  std::memcpy(snapshot.officers, chase.officers, sizeof chase.officers);
+  snapshot.allCaughtFrame = chase.allCaughtFrame;
   return snapshot;
 }
 
@@ -46,26 +48,25 @@ TEST(Determinism, TheSameSeedReplaysTheSameChase) {
   }
 }
 
+using VectorPathTest = CpuPathTest;
+
 // The vector paths are speed only: each plays every chase exactly as the
 // plain path does, captures and all.
-TEST(Determinism, EveryProcessorPathPlaysTheSameChase) {
+TEST_P(VectorPathTest, PlaysTheSameChaseAsThePlainPath) {
   struct Case {
     std::uint32_t seed;
     int officers, thieves;
   };
-  const CpuPath before = ActiveCpuPath();
   for (const Case c : {Case{7, 50, 50}, Case{8, 3, 20}, Case{9, 20, 5}, Case{10, 1, 50}}) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.officers << " officers, " << c.thieves
                                     << " thieves");
     ASSERT_TRUE(UseCpuPath(CpuPath::Plain));
     const Snapshot plain = RunChase(c.seed, c.officers, c.thieves);
-    for (const CpuPath path : {CpuPath::Avx2, CpuPath::Avx512}) {
-      if (!UseCpuPath(path)) continue;
-      SCOPED_TRACE(CpuPathName(path));
-      EXPECT_TRUE(Same(plain, RunChase(c.seed, c.officers, c.thieves)));
-    }
+    ASSERT_TRUE(UseCpuPath(GetParam()));
+    EXPECT_TRUE(Same(plain, RunChase(c.seed, c.officers, c.thieves)));
   }
-  UseCpuPath(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vector, VectorPathTest, testing::Values(CpuPath::Avx2, CpuPath::Avx512), PathName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "sim/angles.h"
 #include "sim/escape.h"
+#include "sim/reference/reference_rules.h"
 #include "tests/sim/sim_test.h"
 
 namespace {
@@ -27,16 +28,16 @@ class EscapeTest : public SimTest {
   }
 
   // Officers 100 pixels from thief 0 at these bearings, in this order.
-  static void OfficersAt(std::initializer_list<double> bearings) {
+  void OfficersAt(std::initializer_list<double> bearings) {
     int j = 0;
     for (const double bearing : bearings) {
       Officer(j++, OffsetX(ThiefX, 100, bearing), OffsetY(ThiefY, 100, bearing));
     }
   }
 
-  static float Escape(WallZone zone) {
-    EscapeHeading(0, zone);
-    return thieves[0].motion.heading;
+  float Escape(WallZone zone) {
+    reference::EscapeHeading(chase, 0, zone);
+    return chase.thieves[0].motion.heading;
   }
 };
 
@@ -54,7 +55,7 @@ TEST_F(EscapeTest, ThreatReachesAreInclusiveAndLongerForThePursuer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.distance << " px, target " << c.target);
-    thieves[0].motion.heading = StartHeading;
+    chase.thieves[0].motion.heading = StartHeading;
     Officer(0, ThiefX + c.distance, ThiefY, c.target);
     const float heading = Escape(0);
     if (c.threat) {
@@ -100,7 +101,7 @@ TEST_F(EscapeTest, AHeadingOfExactlyZeroIsNotWrapped) {
   Officer(0, ThiefX - 1, ThiefY + 0.5);
   Officer(1, ThiefX - 1, ThiefY - 0.5);
   EXPECT_EQ(Escape(0), 0.0f);
-  thieves[0].motion.heading = StartHeading;
+  chase.thieves[0].motion.heading = StartHeading;
   EXPECT_EQ(Escape(ZoneBottom), -0.1f);
 }
 
@@ -143,7 +144,7 @@ TEST_F(EscapeTest, SingleThreatIntoAWallTakesTheFixedHeadingOfItsSide) {
   };
   for (const SingleThreatCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "zone " << c.zone << ", escape " << c.escape);
-    thieves[0].motion.heading = StartHeading;
+    chase.thieves[0].motion.heading = StartHeading;
     OfficersAt({c.escape - 3.14159});
     const float heading = Escape(c.zone);
     if (std::isnan(c.expected)) {
@@ -173,7 +174,7 @@ TEST_F(EscapeTest, LeftWallFallsBackToTheRunnerUpWhenItIsWideEnough) {
   };
   for (const FallBackCase& c : cases) {
     SCOPED_TRACE(c.why);
-    thieves[0].motion.heading = StartHeading;
+    chase.thieves[0].motion.heading = StartHeading;
     OfficersAt({c.bearings[0], c.bearings[1], c.bearings[2]});
     const float heading = Escape(ZoneLeft);
     if (std::isnan(c.expected)) {
@@ -204,7 +205,7 @@ TEST_F(EscapeTest, EveryZoneFallsBackToAWideEnoughRunnerUpClearOfItsWalls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "zone " << c.zone);
-    thieves[0].motion.heading = StartHeading;
+    chase.thieves[0].motion.heading = StartHeading;
     OfficersAt({c.runnerUp + 0.75, c.runnerUp - 0.75, c.runnerUp - 0.95});
     EXPECT_NEAR(Escape(c.zone), c.runnerUp, BearingSlack);
   }

@@ -57,16 +57,16 @@ TEST_F(PursuitTest, ChoosesTheNearestFreeThiefInFrontWithinReach) {
     for (int i = 0; i < static_cast<int>(c.placed.size()); ++i) {
       Thief(i, OfficerX + c.placed[i].dx, OfficerY + c.placed[i].dy).caught = c.placed[i].caught ? 1 : 0;
     }
-    ChooseTarget(0);
-    EXPECT_EQ(officers[0].target, c.expected);
+    StepOfficers(chase, random);
+    EXPECT_EQ(chase.officers[0].target, c.expected);
   }
 }
 
 TEST_F(PursuitTest, AimsStraightAtTheTargetAndSteersUrgently) {
   Officer(0, OfficerX, OfficerY, 0);
   Thief(0, OfficerX, OfficerY + 300);  // behind the view and out of reach: kept
-  StepOfficers();
-  const OfficerRecord& officer = officers[0];
+  StepOfficers(chase, random);
+  const OfficerRecord& officer = chase.officers[0];
   EXPECT_EQ(officer.target, 0);
   EXPECT_EQ(officer.motion.heading, static_cast<float>(3.14159265358979323846 / 2));
   EXPECT_EQ(officer.motion.vy, 0.01f);
@@ -80,24 +80,24 @@ TEST_F(PursuitTest, UrgentWithATargetRelaxedWithout) {
     officer.motion.vy = 1.9f;
     officer.motion.heading = static_cast<float>(3.14159265358979323846 / 2);
     Thief(0, OfficerX, OfficerY + 300);  // out of reach: a target is kept, none found
-    StepOfficers();
+    StepOfficers(chase, random);
     const float pushed = static_cast<float>(1.9f + 3.0 / 300);
-    EXPECT_EQ(officers[0].motion.vy < pushed, target == -1) << "target " << target;
+    EXPECT_EQ(chase.officers[0].motion.vy < pushed, target == -1) << "target " << target;
   }
 }
 
 TEST_F(PursuitTest, WallTurnsAreDrawnInOfficerOrderAndTheTargetOverridesThem) {
   Officer(0, 600, 240);                       // right wall, no target: turned
   Officer(1, 50, 240).motion.heading = 2.0f;  // left wall, with a target
-  officers[1].target = 0;
+  chase.officers[1].target = 0;
   Thief(0, 50, 140);  // straight up from officer 1
-  fake::ScriptDraws({0, 40});
+  random.Script({0, 40});
 
-  StepOfficers();
+  StepOfficers(chase, random);
 
-  EXPECT_EQ(officers[0].motion.heading, static_cast<float>(0.0 - 3.14159 / 2));
-  EXPECT_EQ(officers[1].motion.heading, static_cast<float>(-3.14159265358979323846 / 2));
-  EXPECT_EQ(fake::DrawArguments(), (std::vector<int>{40, 40}));
+  EXPECT_EQ(chase.officers[0].motion.heading, static_cast<float>(0.0 - 3.14159 / 2));
+  EXPECT_EQ(chase.officers[1].motion.heading, static_cast<float>(-3.14159265358979323846 / 2));
+  EXPECT_EQ(random.Arguments(), (std::vector<int>{40, 40}));
 }
 
 }  // namespace

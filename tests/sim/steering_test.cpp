@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "sim/reference/reference_rules.h"
 #include "sim/steering.h"
 #include "tests/sim/sim_test.h"
 
@@ -17,7 +18,7 @@ Motion Moving(double vx, double vy, double heading, double topSpeed) {
 TEST(Steer, FromRestPushesByATopSpeedOver300AlongTheHeadingWhateverTheFactor) {
   for (const float factor : {UrgentFactor, RelaxedFactor}) {
     Motion agent = Moving(0, 0, 0, 3.0);
-    Steer(agent, factor);
+    reference::Steer(agent, factor);
     EXPECT_EQ(agent.vx, 0.01f);
     EXPECT_EQ(agent.vy, 0.0f);
     EXPECT_EQ(agent.x, 100.0f);
@@ -44,7 +45,7 @@ TEST(Steer, DampsOnlyAComponentRunningAgainstThePush) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Motion agent = Moving(c.vx, c.vy, c.heading, 3.0);
-    Steer(agent, UrgentFactor);
+    reference::Steer(agent, UrgentFactor);
     EXPECT_EQ(agent.vx, c.expectedVx);
     EXPECT_EQ(agent.vy, c.expectedVy);
   }
@@ -53,7 +54,7 @@ TEST(Steer, DampsOnlyAComponentRunningAgainstThePush) {
 TEST(Steer, SpeedLimitMovesTheSpeedTwoPercentTowardsHalfTheTopSpeed) {
   // 2.99333334 + 2.0 / 300 rounds to exactly 3.0: speed 3.0 after the push.
   Motion agent = Moving(2.99333334f, 0, 0, 2.0);
-  Steer(agent, UrgentFactor);
+  reference::Steer(agent, UrgentFactor);
   EXPECT_FLOAT_EQ(agent.vx, 0.98f * 3.0f + 0.01f * 2.0f);
   EXPECT_EQ(agent.vx, 2.96f);
   EXPECT_EQ(agent.vy, 0.0f);
@@ -64,7 +65,7 @@ TEST(Steer, SpeedLimitMovesTheSpeedTwoPercentTowardsHalfTheTopSpeed) {
 // outside the game.
 TEST(Steer, LimitsTheVelocityAsRoundedAfterThePush) {
   Motion agent{100, 100, -0x1.1cadd2p+1f, -0x1.c77edcp+1f, 0x1.2fb432p+1f, 0x1.f46f54p+1f};
-  Steer(agent, RelaxedFactor);
+  reference::Steer(agent, RelaxedFactor);
   EXPECT_EQ(agent.vx, -0x1.1ae242p+1f);
   EXPECT_EQ(agent.vy, -0x1.b40e4p+1f);
 }
@@ -84,7 +85,7 @@ TEST(Steer, SpeedLimitActsAboveFactorTimesTopSpeedOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "factor " << c.factor << " speed " << c.speedBefore);
     Motion agent = Moving(c.speedBefore, 0, 0, 2.0);
-    Steer(agent, c.factor);
+    reference::Steer(agent, c.factor);
     const float pushed = static_cast<float>(static_cast<float>(c.speedBefore) + 2.0 / 300);
     if (c.limited) {
       EXPECT_NEAR(agent.vx, 0.98 * pushed + 0.01 * 2.0, 1e-6);
@@ -102,7 +103,7 @@ TEST(Steer, SettlesNearTheTopSpeedOrTwoThirdsOfItWhenRelaxed) {
   const Case cases[] = {{UrgentFactor, 0.99 * 2.0, 2.0 + 1e-6}, {RelaxedFactor, 0.64 * 2.0, 0.68 * 2.0}};
   for (const Case& c : cases) {
     Motion agent = Moving(0, 0, 0.7, 2.0);
-    for (int frame = 0; frame < 2000; ++frame) Steer(agent, c.factor);
+    for (int frame = 0; frame < 2000; ++frame) reference::Steer(agent, c.factor);
     const double speed = std::hypot(agent.vx, agent.vy);
     EXPECT_GE(speed, c.low) << "factor " << c.factor;
     EXPECT_LE(speed, c.high) << "factor " << c.factor;

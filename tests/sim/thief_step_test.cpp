@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/reference/reference_rules.h"
 #include "sim/thief_step.h"
 #include "tests/sim/sim_test.h"
 
@@ -8,32 +9,16 @@ namespace {
 
 class ThiefStepTest : public SimTest {};
 
-TEST_F(ThiefStepTest, DangerReachesAreInclusiveAndLongerForThePursuer) {
-  struct Case {
-    double distance;
-    int target;
-    bool danger;
-  };
-  const Case cases[] = {
-      {100, -1, true}, {101, -1, false}, {101, 0, true}, {150, 3, false}, {200, 0, true}, {201, 0, false},
-  };
-  Thief(0, 320, 240);
-  for (const Case& c : cases) {
-    Officer(0, 320, 240 + c.distance, c.target);
-    EXPECT_EQ(IsInDanger(0), c.danger) << c.distance << " px, target " << c.target;
-  }
-}
-
 TEST_F(ThiefStepTest, TwoPursuersBothCountForDangerAndEscape) {
   Thief(0, 320, 240);
   Officer(0, 320 + 180, 240, 0);
   Officer(1, 320, 240 - 300, 0);
-  EXPECT_TRUE(IsInDanger(0));
+  EXPECT_TRUE(reference::IsInDanger(chase, 0));
 
-  StepThieves();
+  StepThieves(chase, random);
   // Bearings 4.71 and 0: the widest gap runs from 4.71 down to 0, so the
   // thief heads between them, about 2.36 (down and left).
-  EXPECT_NEAR(thieves[0].motion.heading, 4.71238898 / 2, 1e-5);
+  EXPECT_NEAR(chase.thieves[0].motion.heading, 4.71238898 / 2, 1e-5);
 }
 
 TEST_F(ThiefStepTest, SteersUrgentlyOnlyInDanger) {
@@ -44,20 +29,21 @@ TEST_F(ThiefStepTest, SteersUrgentlyOnlyInDanger) {
   };
   for (const Case c : {Case{100, false}, Case{150, true}}) {
     Thief(0, 320, 240).motion.vx = -1.9f;
-    thieves[0].motion.heading = 3.14159f;
+    chase.thieves[0].motion.heading = 3.14159f;
     Officer(0, 320 + c.officerDistance, 240);
-    StepThieves();
+    StepThieves(chase, random);
     const float pushed = static_cast<float>(-1.9f - 3.0 / 300);  // heading left: no damping
-    EXPECT_EQ(std::fabs(thieves[0].motion.vx) < std::fabs(pushed), c.limited) << "officer at " << c.officerDistance;
+    EXPECT_EQ(std::fabs(chase.thieves[0].motion.vx) < std::fabs(pushed), c.limited)
+        << "officer at " << c.officerDistance;
   }
 }
 
 TEST_F(ThiefStepTest, MovesByTheSteeredVelocity) {
   Thief(0, 320, 240);  // no officer near: keeps heading 0
-  StepThieves();
-  EXPECT_EQ(thieves[0].motion.vx, 0.01f);
-  EXPECT_EQ(thieves[0].motion.x, 320.01f);
-  EXPECT_EQ(thieves[0].motion.y, 240.0f);
+  StepThieves(chase, random);
+  EXPECT_EQ(chase.thieves[0].motion.vx, 0.01f);
+  EXPECT_EQ(chase.thieves[0].motion.x, 320.01f);
+  EXPECT_EQ(chase.thieves[0].motion.y, 240.0f);
 }
 
 TEST_F(ThiefStepTest, CaughtThievesAreNotTouchedAndDrawNothing) {
@@ -67,22 +53,22 @@ TEST_F(ThiefStepTest, CaughtThievesAreNotTouchedAndDrawNothing) {
   const ThiefRecord before = caught;
   Officer(0, 10, 10);
 
-  StepThieves();
+  StepThieves(chase, random);
 
   EXPECT_EQ(std::memcmp(&caught, &before, sizeof before), 0);
-  EXPECT_TRUE(fake::DrawArguments().empty());
+  EXPECT_TRUE(random.Arguments().empty());
 }
 
 TEST_F(ThiefStepTest, WallTurnsAreDrawnInThiefOrder) {
   Thief(0, 50, 240).motion.heading = 2.0f;   // left wall
   Thief(1, 320, 240);                        // free field
   Thief(2, 600, 240).motion.heading = 0.0f;  // right wall
-  fake::ScriptDraws({0, 40});
+  random.Script({0, 40});
 
-  StepThieves();
+  StepThieves(chase, random);
 
-  EXPECT_EQ(thieves[0].motion.heading, static_cast<float>(2.0 + 3.14159 / 2));
-  EXPECT_EQ(thieves[2].motion.heading, static_cast<float>(0.0 - 3.14159 / 6));
+  EXPECT_EQ(chase.thieves[0].motion.heading, static_cast<float>(2.0 + 3.14159 / 2));
+  EXPECT_EQ(chase.thieves[2].motion.heading, static_cast<float>(0.0 - 3.14159 / 6));
 }
 
 }  // namespace

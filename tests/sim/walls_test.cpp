@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "sim/reference/reference_rules.h"
 #include "sim/walls.h"
 #include "tests/sim/sim_test.h"
 
@@ -46,14 +47,14 @@ TEST_F(WallsTest, ClampsIntoTheFieldAndReportsTheBandsWithoutTurning) {
   for (const ZoneCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "at (" << c.x << ", " << c.y << ") heading " << c.heading);
     Motion agent = Agent(c.x, c.y, c.heading);
-    EXPECT_EQ(ApplyWalls(agent), c.zone);
+    EXPECT_EQ(reference::ApplyWalls(agent, random), c.zone);
     EXPECT_EQ(agent.x, c.clampedX);
     EXPECT_EQ(agent.y, c.clampedY);
     EXPECT_EQ(agent.heading, static_cast<float>(c.heading));
     EXPECT_EQ(agent.vx, 1.5f);
     EXPECT_EQ(agent.vy, -2.5f);
   }
-  EXPECT_TRUE(fake::DrawArguments().empty());
+  EXPECT_TRUE(random.Arguments().empty());
 }
 
 struct TurnCase {
@@ -80,32 +81,32 @@ TEST_F(WallsTest, TurnsOnceByADrawnAngle) {
   };
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.why);
-    fake::ResetDraws();
-    fake::ScriptDraws({c.draw});
+    random.Reset();
+    random.Script({c.draw});
     Motion agent = Agent(c.x, c.y, c.heading);
     const double start = static_cast<float>(c.heading);
     const double turn = 3.14159 / (2 + 0.1 * c.draw);
 
-    ApplyWalls(agent);
+    reference::ApplyWalls(agent, random);
 
     EXPECT_EQ(agent.heading, static_cast<float>(c.clockwise ? start + turn : start - turn));
-    EXPECT_EQ(fake::DrawArguments(), std::vector<int>{40});
+    EXPECT_EQ(random.Arguments(), std::vector<int>{40});
   }
 }
 
 TEST_F(WallsTest, LeftWallComesAboutTheLongWay) {
   Motion agent = Agent(50, 240, 2.0);
-  fake::ScriptDraws({0, 0});
+  random.Script({0, 0});
 
-  ApplyWalls(agent);
-  ApplyWalls(agent);
+  reference::ApplyWalls(agent, random);
+  reference::ApplyWalls(agent, random);
   const float afterTwoTurns = static_cast<float>(static_cast<float>(2.0 + 1.570795) + 1.570795);
   EXPECT_EQ(agent.heading, afterTwoTurns);
   EXPECT_GT(agent.heading, 3.14159f);
 
-  ApplyWalls(agent);  // now heading right, away from the wall
+  reference::ApplyWalls(agent, random);  // now heading right, away from the wall
   EXPECT_EQ(agent.heading, afterTwoTurns);
-  EXPECT_EQ(fake::DrawArguments().size(), 2u);
+  EXPECT_EQ(random.Arguments().size(), 2u);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ int Run(std::span<const std::string_view> args) {
   const int maxFrames = options.Int("--max-frames", 1, std::numeric_limits<int>::max(), DefaultMaxFrames);
 
   StartHeadlessPlatform();
-  StartChase({seed, counts.officers, counts.thieves});
+  LabChase chase({seed, counts.officers, counts.thieves});
   std::printf("seed %u, %s, %s\n", seed, Officers(counts.officers).c_str(), Thieves(counts.thieves).c_str());
-  const ChaseOutcome outcome = RunChase(maxFrames, [](int frame, const CaptureRecord& capture) {
+  const ChaseOutcome outcome = chase.Run(maxFrames, [](int frame, const CaptureRecord& capture) {
     std::printf("capture frame %d officer %d thief %d sound %d\n", frame, capture.officer, capture.thief,
                 capture.crashSound);
   });

@@ -3,12 +3,20 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/chase_time.h"
+#include "shell/game_state.h"
 #include "sim/chase_frame.h"
-#include "sim/chase_state.h"
 #include "sim/placement.h"
 
 namespace {
+
 constexpr double FramesPerSecond = 60;
+
+void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& setup) {
+  chase.officerCount = setup.officers;
+  chase.thiefCount = setup.thieves;
+  PlaceAgents(chase, random);
+}
+
 }  // namespace
 
 void StartHeadlessPlatform() {
@@ -16,35 +24,35 @@ void StartHeadlessPlatform() {
   StartLibrary();
 }
 
-void StartChase(const ChaseSetup& setup) {
+void StartGameChase(const ChaseSetup& setup) {
   SeedRandom(setup.seed);
-  officerCount = setup.officers;
-  thiefCount = setup.thieves;
-  PlaceAgents();
+  PlaceWithCounts(chase, GameRandom(), setup);
 }
 
-int RunChaseFrame() {
-  const int free = StepChaseSimulation();
-  ++chaseFrame;
+LabChase::LabChase(const ChaseSetup& setup) : random_(setup.seed) { PlaceWithCounts(chase_, random_, setup); }
+
+int LabChase::RunFrame() {
+  const int free = StepChaseSimulation(chase_, random_);
+  ++chase_.chaseFrame;
   return free;
 }
 
-// A capture always lowers the free count, so a drop says that the latest
-// ResolveCaptures ran in this frame and its record is this frame's.
-ChaseOutcome RunChase(int maxFrames, const CaptureListener& onCapture) {
-  ChaseOutcome outcome{-1, 0, CountFreeThieves()};
-  while (chaseFrame < maxFrames && outcome.freeThieves > 0) {
-    const int frame = chaseFrame;
-    const int free = RunChaseFrame();
+// A capture always lowers the free count, so a drop says that the captures
+// ran in this frame and their record is this frame's.
+ChaseOutcome LabChase::Run(int maxFrames, const CaptureListener& onCapture) {
+  ChaseOutcome outcome{-1, 0, CountFreeThieves(chase_)};
+  while (chase_.chaseFrame < maxFrames && outcome.freeThieves > 0) {
+    const int frame = chase_.chaseFrame;
+    const int free = RunFrame();
     if (free < outcome.freeThieves) {
-      outcome.captures += latestCaptureCount;
+      outcome.captures += chase_.latestCaptureCount;
       if (onCapture) {
-        for (int k = 0; k < latestCaptureCount; ++k) onCapture(frame, latestCaptures[k]);
+        for (int k = 0; k < chase_.latestCaptureCount; ++k) onCapture(frame, chase_.latestCaptures[k]);
       }
     }
     outcome.freeThieves = free;
   }
-  if (outcome.freeThieves == 0) outcome.allCaughtFrame = allCaughtFrame;
+  if (outcome.freeThieves == 0) outcome.allCaughtFrame = chase_.allCaughtFrame;
   return outcome;
 }
 

@@ -7,30 +7,29 @@
 #include "platform/headless.h"
 #include "platform/key_script.h"
 #include "shell/game_loop.h"
+#include "sim/chase_state.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
 
 namespace {
 
 constexpr std::string_view Valued[] = {"--seed", "--script", "--frame", "--out", "--sounds"};
-// An hour of frames at 60 per second.
-constexpr int LastFrame = 216000;
 
 void PrintHelp(std::FILE* out) {
-  std::fputs(
-      "murvello-lab play --seed S [--script FILE] --frame F --out FILE [--sounds FILE]\n"
-      "  Plays the game headless from start-up, with the keys of a key script, up\n"
-      "  to frame F (frames count from 0), and writes that frame as a PNG. The\n"
-      "  web page replays the same script (index.html?seed=S&script=FILE&stop=F).\n"
-      "  Needs the data/ folder that the game reads.\n"
-      "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
-      "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
-      "                 escape, up, down, left, right, f11; # starts a comment\n"
-      "  --frame F      the frame to write, 0..216000\n"
-      "  --out FILE     the PNG to write\n"
-      "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
-      "                 FRAME stop HANDLE\n",
-      out);
+  std::fprintf(out,
+               "murvello-lab play --seed S [--script FILE] --frame F --out FILE [--sounds FILE]\n"
+               "  Plays the game headless from start-up, with the keys of a key script, up\n"
+               "  to frame F (frames count from 0), and writes that frame as a PNG. The\n"
+               "  web page replays the same script (index.html?seed=S&script=FILE&stop=F).\n"
+               "  Needs the data/ folder that the game reads.\n"
+               "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
+               "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
+               "                 escape, up, down, left, right, f11; # starts a comment\n"
+               "  --frame F      the frame to write, 0..%d\n"
+               "  --out FILE     the PNG to write\n"
+               "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
+               "                 FRAME stop HANDLE\n",
+               HourOfFrames);
 }
 
 platform::KeyScript ReadScript(const Options& options) {
@@ -51,7 +50,7 @@ int Run(std::span<const std::string_view> args) {
     throw UsageError("play needs --seed S, --frame F and --out FILE");
   }
   const std::uint32_t seed = options.Seed("--seed");
-  const int lastFrame = options.Int("--frame", 0, LastFrame);
+  const int lastFrame = options.Int("--frame", 0, HourOfFrames);
   const std::string out(options.Value("--out"));
   const platform::KeyScript script = ReadScript(options);
 

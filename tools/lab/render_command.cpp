@@ -64,7 +64,7 @@ int Run(std::span<const std::string_view> args) {
   StartUp();
   RequireAllAssets();
   if (outDir) std::filesystem::create_directories(*outDir);
-  StartChase({seed, counts.officers, counts.thieves});
+  StartGameChase({seed, counts.officers, counts.thieves});
   screen = Screen::Chase;
   std::optional<ApngWriter> apng;
   if (apngPath) apng.emplace(apngPath->c_str(), ScreenWidth, ScreenHeight, every, FramesPerSecond);

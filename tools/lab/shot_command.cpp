@@ -24,7 +24,6 @@ constexpr int ShotThieves = 30;
 constexpr int HuntFrame = 420;
 // The result's texts are fully faded in 128 frames after the last capture.
 constexpr int ResultShown = 140;
-constexpr int ChaseLimit = 216000;
 
 void PrintHelp(std::FILE* out) {
   std::fputs(
@@ -65,19 +64,19 @@ int Run(std::span<const std::string_view> args) {
   Frames(1);
   Save(dir, "title.png");
 
-  officerCount = ShotOfficers;
-  thiefCount = ShotThieves;
+  chase.officerCount = ShotOfficers;
+  chase.thiefCount = ShotThieves;
   SeedRandom(ShotSeed);  // nothing draws before the chase starts
   const std::span<const int> keys(StartChaseKeys);
   Press(keys.front());
   Frames(31);  // past the title frame, on the wide cursor
   Save(dir, "setup.png");
   for (const int code : keys.subspan(1)) Press(code);
-  while (screen == Screen::Chase && chaseFrame <= HuntFrame) Frames(1);
+  while (screen == Screen::Chase && chase.chaseFrame <= HuntFrame) Frames(1);
   Save(dir, "chase.png");
 
-  while (screen == Screen::Chase && chaseFrame < ChaseLimit &&
-         (allCaughtFrame == 0 || chaseFrame <= allCaughtFrame + ResultShown)) {
+  while (screen == Screen::Chase && chase.chaseFrame < HourOfFrames &&
+         (chase.allCaughtFrame == 0 || chase.chaseFrame <= chase.allCaughtFrame + ResultShown)) {
     Frames(1);
   }
   Save(dir, "result.png");

@@ -38,7 +38,7 @@ void PrintHelp(std::FILE* out) {
   PrintAgentCountHelp(out);
   std::fprintf(out,
                "  --max-frames F frames to run each chase at most, 1..2147483647 (default %d)\n"
-               "  --jobs J       worker processes, 1..%d (default: one per core, here %d)\n"
+               "  --jobs J       worker threads, 1..%d (default: one per core, here %d)\n"
                "  --csv          instead of the summary, one line per seed under the header\n"
                "                 seed,allCaughtFrame,captures (allCaughtFrame -1: not ended)\n",
                DefaultMaxFrames, MaxJobs, DefaultJobs());
@@ -93,8 +93,8 @@ int Run(std::span<const std::string_view> args) {
     results = RunInWorkers(
         seeds.Count(), static_cast<int>(std::min<std::uint64_t>(jobs, seeds.Count())),
         [&](std::uint64_t index) {
-          StartChase({seeds.first + static_cast<std::uint32_t>(index), counts.officers, counts.thieves});
-          const ChaseOutcome outcome = RunChase(maxFrames);
+          LabChase chase({seeds.first + static_cast<std::uint32_t>(index), counts.officers, counts.thieves});
+          const ChaseOutcome outcome = chase.Run(maxFrames);
           return ChaseResult{outcome.allCaughtFrame, outcome.captures};
         },
         [&](std::uint64_t done) { progress.Update(done); });

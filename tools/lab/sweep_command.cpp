@@ -46,7 +46,7 @@ void PrintHelp(std::FILE* out) {
                "  --csv FILE       one line per combination under the header\n"
                "                   officers,thieves,chases,ended,medianSeconds,neverEndedShare\n"
                "                   (medianSeconds empty when the median chase never ended)\n"
-               "  --jobs J         worker processes, 1..%d (default: one per core, here %d)\n",
+               "  --jobs J         worker threads, 1..%d (default: one per core, here %d)\n",
                MinAgents, MaxAgents, MinAgents, MaxAgents, DefaultSweepFrames, MaxJobs, DefaultJobs());
 }
 
@@ -125,8 +125,8 @@ int Run(std::span<const std::string_view> args) {
     results = RunInWorkers(
         chases, static_cast<int>(std::min<std::uint64_t>(jobs, chases)),
         [&](std::uint64_t index) {
-          StartChase(setupOf(index));
-          const ChaseOutcome outcome = RunChase(maxFrames);
+          LabChase chase(setupOf(index));
+          const ChaseOutcome outcome = chase.Run(maxFrames);
           return ChaseResult{outcome.allCaughtFrame, outcome.captures};
         },
         [&](std::uint64_t done) { progress.Update(done); });

@@ -85,14 +85,19 @@ int Run(std::span<const std::string_view> args) {
   const int frames = options.Int("--frames", 1, std::numeric_limits<int>::max());
 
   StartHeadlessPlatform();
-  StartChase({seed, counts.officers, counts.thieves});
+  LabChase chase({seed, counts.officers, counts.thieves});
+  const ChaseState& state = chase.State();
   CsvOut out;
   out.Line("frame,kind,index,state,x,y,vx,vy,heading,topSpeed");
-  while (chaseFrame < frames) {
-    const int frame = chaseFrame;
-    RunChaseFrame();
-    for (int i = 0; i < thiefCount; ++i) out.Agent(frame, 'T', i, thieves[i].caught, thieves[i].motion);
-    for (int j = 0; j < officerCount; ++j) out.Agent(frame, 'O', j, officers[j].target, officers[j].motion);
+  while (state.chaseFrame < frames) {
+    const int frame = state.chaseFrame;
+    chase.RunFrame();
+    for (int i = 0; i < state.thiefCount; ++i) {
+      out.Agent(frame, 'T', i, state.thieves[i].caught, state.thieves[i].motion);
+    }
+    for (int j = 0; j < state.officerCount; ++j) {
+      out.Agent(frame, 'O', j, state.officers[j].target, state.officers[j].motion);
+    }
   }
   out.Finish();
   return 0;

@@ -1,5 +1,4 @@
-// Runs many independent chases on every core. The simulation keeps its state
-// in program-wide variables, so the workers are forked processes, not threads.
+// Runs many independent chases on every core, one thread per worker.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,10 @@ struct ChaseResult {
 };
 
 // Calls run(index) for every index 0..count-1, spread over `jobs` worker
-// processes that each take the next index when done with one. Returns the
-// results by index; progress(done) is called now and then in this process.
-// Throws std::runtime_error when a worker cannot start or dies.
+// threads that each take the next index when done with one, so run must be
+// safe to call from several threads at once. Returns the results by index;
+// progress(done) is called now and then on the calling thread. Rethrows the
+// first exception a run throws, once every worker has stopped.
 std::vector<ChaseResult> RunInWorkers(std::uint64_t count, int jobs,
                                       const std::function<ChaseResult(std::uint64_t index)>& run,
                                       const std::function<void(std::uint64_t done)>& progress);
