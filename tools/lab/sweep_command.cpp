@@ -1,7 +1,5 @@
 // sweep: chases for every count of officers and thieves in two ranges, on
 // every core, summed up as a heat map and a CSV.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -25,9 +23,7 @@ constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--
                                        "--out",      "--csv",     "--jobs"};
 constexpr int DefaultSweepFrames = 36000;
 constexpr std::uint64_t MaxChases = 10'000'000;
-constexpr int MaxJobs = 64;
 
-int DefaultJobs() { return static_cast<int>(std::clamp(sysconf(_SC_NPROCESSORS_ONLN), 1L, long{MaxJobs})); }
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
