@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "sim/kernels.h"
-#include "tests/sim/kernel_cases.h"
+#include "tools/support/kernel_cases.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "sim/chase_state.h"
-#include "tests/hostile/proc_status.h"
+#include "tools/support/proc_status.h"
 
 namespace {
 

@@ -9,6 +9,8 @@ endif()
 # Everything static but the LGPL libraries, so the programs need no MinGW
 # runtime DLL beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# The zip's programs without their symbol tables.
+add_link_options($<$<CONFIG:Release>:-s>)
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
 
 namespace platform {

@@ -18,8 +18,4 @@ inline timespec SystemNow() {
 // Virtual: starts at 0 and moves only when told. Real: follows the system.
 void UseVirtualClock(bool isVirtual);
 
-// Waits ms (> 0) on SystemClock: the thread sleeps on the desktop; in the
-// browser the page runs on meanwhile.
-void SleepOnSystemClock(int ms);
-
 }  // namespace platform

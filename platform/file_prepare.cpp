@@ -1,7 +1,7 @@
 #include "platform/file_prepare.h"
 
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
-#include "platform/image_png.h"
 #include "platform/sound_file.h"
 
 namespace platform {

@@ -1,5 +1,4 @@
-// The one text font: found through fontconfig, rendered by FreeType,
-// each glyph once.
+// A glyph of the text font as a backend renders it (backend.h).
 #pragma once
 
 #include <cstdint>
@@ -19,19 +18,5 @@ struct Glyph {
 struct FontMetrics {
   int ascent = 0;
 };
-
-// The glyph at the size set by SetFontSize, or nullptr when there is no
-// usable font (said once on stderr).
-const Glyph* FindGlyph(char32_t code);
-// Ascent at the current size; 0 without a font.
-FontMetrics CurrentFontMetrics();
-
-// Starts looking the font up on a thread of its own: fontconfig's first
-// initialisation then overlaps the window's. The first use waits for it.
-void BeginFontLookup();
-// Also looks the font up, saying on stderr when there is none.
-void SetFontSize(int pixels);
-// Drops the font; the next text looks it up again.
-void CloseFont();
 
 }  // namespace platform

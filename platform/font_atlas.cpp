@@ -1,22 +1,23 @@
 // The text font where there is no font library (the browser, Windows):
 // glyphs from the atlas rendered at build time by the desktop's font code, so
-// texts match the desktop's pixel for pixel. The atlas sits in the data
-// folder beside the program, or in the working directory's where the system
-// names no program file.
+// texts match the desktop's pixel for pixel. A relative atlas path (the
+// game's setting) is looked for beside the program first, so the game finds
+// it when started from another folder.
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <optional>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
-#include "platform/font.h"
 #include "platform/glyph_atlas.h"
 #include "platform/program_file.h"
+#include "platform/say.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* AtlasPath = "data/glyphs.bin";
 constexpr int DefaultSize = 16;
 
 int fontSize = DefaultSize;
@@ -25,19 +26,22 @@ bool lookedUp = false;
 // Characters the atlas lacks take the pen forward and draw nothing.
 Glyph blank;
 
-void Complain(const char* what) { std::fprintf(stderr, "murvello: %s; texts are not drawn\n", what); }
-
-std::string AtlasFile() {
+std::optional<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) {
   const std::filesystem::path program = ProgramFile();
-  return program.empty() ? AtlasPath : (program.parent_path() / AtlasPath).string();
+  const std::filesystem::path given(reinterpret_cast<const char8_t*>(path.c_str()));
+  if (!program.empty() && given.is_relative()) {
+    if (auto beside = ReadFileBytes((program.parent_path() / given).string().c_str())) return beside;
+  }
+  return ReadFileBytes(path.c_str());
 }
 
 GlyphAtlas* Atlas() {
   if (!lookedUp) {
     lookedUp = true;
-    const auto bytes = ReadFileBytes(AtlasFile().c_str());
+    const std::string& path = settings.glyphAtlasPath;
+    const auto bytes = ReadAtlasFile(path);
     if (bytes) atlases = DecodeGlyphAtlases(*bytes);
-    if (!atlases) Complain("the glyph atlas data/glyphs.bin is missing or damaged");
+    if (!atlases) Say("the glyph atlas %s is missing or damaged; texts are not drawn", path.c_str());
   }
   if (!atlases) return nullptr;
   const auto found = std::find_if(atlases->begin(), atlases->end(), [](const GlyphAtlas& a) { return a.size == fontSize; });
@@ -63,7 +67,7 @@ FontMetrics CurrentFontMetrics() {
 void SetFontSize(int pixels) {
   fontSize = pixels;
   if (Atlas() == nullptr && atlases) {
-    std::fprintf(stderr, "murvello: the glyph atlas holds no text size %d; texts of that size are not drawn\n", pixels);
+    Say("the glyph atlas holds no text size %d; texts of that size are not drawn", pixels);
   }
 }
 

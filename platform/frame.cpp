@@ -1,10 +1,9 @@
 // PresentFrame and the headless read-back of what it showed.
 #include "platform/frame.h"
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
-#include "platform/image_png.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {

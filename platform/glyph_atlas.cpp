@@ -11,7 +11,7 @@ constexpr std::uint32_t MaxGlyphSide = 1024;
 constexpr std::uint32_t MaxGlyphs = 0x110000;
 constexpr std::int32_t MaxOffset = 1 << 16;
 
-void Put32(std::vector<std::uint8_t>& out, std::int64_t value) {
+void PutLittleEndian32(std::vector<std::uint8_t>& out, std::int64_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
@@ -92,14 +92,14 @@ std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases
   std::vector<std::uint8_t> out;
   for (const GlyphAtlas& atlas : atlases) {
     out.insert(out.end(), std::begin(Magic), std::end(Magic));
-    Put32(out, atlas.size);
-    Put32(out, atlas.ascent);
-    Put32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
+    PutLittleEndian32(out, atlas.size);
+    PutLittleEndian32(out, atlas.ascent);
+    PutLittleEndian32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
     for (const auto& [code, glyph] : atlas.glyphs) {
       for (const std::int64_t value :
            {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
             std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
-        Put32(out, value);
+        PutLittleEndian32(out, value);
       }
       out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
     }

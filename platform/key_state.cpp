@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/audio_device.h"
-#include "platform/background_decode.h"
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/font.h"
@@ -12,10 +11,8 @@
 #include "platform/headless.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
-#include "platform/preload.h"
 #include "platform/settings.h"
 #include "platform/sprites.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -50,6 +47,20 @@ int ChangeWindowMode(int flag) {
 int SetWindowIcon(const char* path) {
   if (path == nullptr) return -1;
   platform::settings.iconPath = path;
+  return 0;
+}
+
+int SetGameSettings(const GameSettings& game) {
+  const auto text = [](const char* field) { return std::string(field != nullptr ? field : ""); };
+  platform::settings.messageName = text(game.messageName);
+  const bool sameFont = platform::settings.fontFace == text(game.fontFace) &&
+                        platform::settings.fontFallback == text(game.fontFallback) &&
+                        platform::settings.glyphAtlasPath == text(game.glyphAtlas);
+  platform::settings.fontFace = text(game.fontFace);
+  platform::settings.fontFallback = text(game.fontFallback);
+  platform::settings.glyphAtlasPath = text(game.glyphAtlas);
+  // A text size set before may have looked for the font already.
+  if (!sameFont) platform::CloseFont();
   return 0;
 }
 

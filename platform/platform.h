@@ -41,6 +41,18 @@ int ChangeWindowMode(int flag);
 // cannot be read. Takes effect when the window opens.
 int SetWindowIcon(const char* path);
 
+// What the platform takes from the game it carries, beyond its title: the
+// name its messages begin with, the face of its text and the file that
+// stands in for a font library where there is none. Made, like the settings
+// above, before StartLibrary, and held until EndLibrary. A null field is empty.
+struct GameSettings {
+  const char* messageName;   // stderr lines read "NAME: what happened"
+  const char* fontFace;      // the text's font family, when installed
+  const char* fontFallback;  // else a font pattern ("monospace:lang=ja"); the face must cover its languages
+  const char* glyphAtlas;    // the text's glyphs rendered ahead, for a backend without a font library
+};
+int SetGameSettings(const GameSettings& game);
+
 // Opens the window (or the headless screen), the sound device, the clock,
 // and seeds RandomUpTo from NowMs. 0, or -1 when the window cannot be opened
 // (PlatformError says why). No sound device is not a failure.

@@ -11,9 +11,14 @@ namespace platform {
 // every one back to its default. The game makes several before StartLibrary
 // (title, icon, window mode, image filter, headless), so StartLibrary keeps
 // them all; a later start begins from the defaults and whatever was set
-// since EndLibrary.
+// since EndLibrary. Nothing here names the game: what is its own (title,
+// name, font, data paths) it gives through SetWindowTitle and SetGameSettings.
 struct Settings {
-  std::string windowTitle = "Murvello";
+  std::string windowTitle;
+  std::string messageName;
+  std::string fontFace;
+  std::string fontFallback;
+  std::string glyphAtlasPath;
   std::string iconPath;  // none
   bool fullscreen = false;
   bool headless = false;

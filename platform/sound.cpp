@@ -1,10 +1,9 @@
 // LoadSoundFile, StartSound and StopSound.
 #include <algorithm>
 
-#include "platform/background_decode.h"
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/mixer.h"
-#include "platform/preload.h"
 #include "platform/sound_log.h"
 
 // A file that is no playable sound gives -1 here as always; a long one

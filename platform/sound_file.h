@@ -1,12 +1,13 @@
-// Sound files decoded into the mixer's format, once at load time: WAVE in its
-// common forms (PCM, float, u-law, A-law, IMA and MS ADPCM), Ogg Vorbis,
-// Ogg Opus and FLAC, read from memory and resampled to the mix rate.
+// Sound files decoded into the mixer's format, once at load time, read from
+// memory and resampled to the mix rate (ProbeSound and DecodeForMixer in
+// backend.h). A sound the game plays is one of the containers the backend
+// reads (the desktop's: WAVE in its common forms, Ogg Vorbis, Ogg Opus and
+// FLAC), within the limits below, with at least one frame. It decodes to
+// exactly frames × MixRate / rate frames (to within one); mono is heard on
+// both sides and beyond two channels the first two are kept.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
 
 namespace platform {
 
@@ -33,15 +34,5 @@ struct SoundProbe {
   SoundShape shape;
   const char* refusal = nullptr;  // why the game refuses the file; null when it takes it
 };
-
-// The file's headers: a sound the game plays is one of the containers above,
-// within the limits, with at least one frame.
-SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
-
-// The sound as interleaved signed 16-bit stereo at MixRate, exactly
-// frames × MixRate / rate frames long (to within one); mono is heard on both
-// sides and beyond two channels the first two are kept. Nothing when the
-// file is refused or decodes to nothing.
-std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

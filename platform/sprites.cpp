@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "platform/preload.h"
 #include "platform/settings.h"
 
 namespace platform {

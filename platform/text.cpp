@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/font.h"
 #include "platform/utf8.h"
 
 namespace platform {

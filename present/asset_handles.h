@@ -6,6 +6,8 @@
 #include "present/asset_files.h"
 #include "sim/capture.h"
 
+constexpr int ScreenImageCount = static_cast<int>(std::size(ScreenImageFiles));
+constexpr int CueSoundCount = static_cast<int>(std::size(CueSoundFiles));
 static_assert(std::size(CrashSoundFiles) == CrashSoundCount, "one crash sound file for each the capture can pick");
 
 extern int thiefImage;

@@ -9,7 +9,6 @@ namespace {
 constexpr int ImageOrdinary = 0;
 constexpr int SoundVoices = 3;
 constexpr int SoundUnused = -1;
-constexpr int TextSize = 40;
 
 // Every load passes through here: the one point that decides where the
 // "data/..." paths are looked for.
@@ -31,17 +30,6 @@ void PreloadAssets() {
     }
   }
 }
-
-const AssetEntry assetCatalogue[AssetCount] = {
-    {ThiefImageFile, &thiefImage},           {CaughtThiefImageFile, &caughtThiefImage},
-    {OfficerImageFile, &officerImage},       {ScreenImageFiles[0], &screenImages[0]},
-    {ScreenImageFiles[1], &screenImages[1]}, {ScreenImageFiles[2], &screenImages[2]},
-    {ScreenImageFiles[3], &screenImages[3]}, {ScreenImageFiles[4], &screenImages[4]},
-    {MusicSoundFile, &musicSound},           {CrashSoundFiles[0], &crashSounds[0]},
-    {CrashSoundFiles[1], &crashSounds[1]},   {CrashSoundFiles[2], &crashSounds[2]},
-    {CrashSoundFiles[3], &crashSounds[3]},   {CueSoundFiles[0], &cueSounds[0]},
-    {CueSoundFiles[1], &cueSounds[1]},       {CueSoundFiles[2], &cueSounds[2]},
-};
 
 void LoadAssets() {
   for (const AssetEntry& entry : assetCatalogue) *entry.handle = LoadEntry(entry.file);

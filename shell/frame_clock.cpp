@@ -19,10 +19,8 @@ std::int32_t MsSince(std::int32_t startMs) {
   return static_cast<std::int32_t>(elapsed);
 }
 
-}  // namespace
-
-void EndFrame() {
-  UpdateKeys();
+// Shows the frame, then holds the loop until the frame's deadline in its block.
+void PresentOnDeadline() {
   if (frameClock.frameInBlock == 0) {
     frameClock.blockStartMs = NowMs();
   }
@@ -36,5 +34,15 @@ void EndFrame() {
   if (wait > 0) {
     Sleep(wait);
   }
-  chase.chaseFrame = chase.chaseFrame + 1;
+}
+
+// The chase's clock counts every frame of every screen.
+void AdvanceChaseClock() { chase.chaseFrame = chase.chaseFrame + 1; }
+
+}  // namespace
+
+void EndFrame() {
+  UpdateKeys();
+  PresentOnDeadline();
+  AdvanceChaseClock();
 }

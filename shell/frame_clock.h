@@ -11,4 +11,6 @@ struct FrameClock {
 
 extern FrameClock frameClock;
 
+// Closes every frame: updates the keys, presents the frame and paces the loop,
+// then advances the chase's clock (chaseFrame).
 void EndFrame();

@@ -4,6 +4,7 @@
 #include "present/assets.h"
 #include "present/data_folder.h"
 #include "shell/frame_clock.h"
+#include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 
@@ -24,7 +25,8 @@ Screen StepScreen(Screen current) {
 }  // namespace
 
 int StartUp(bool fullscreen) {
-  SetWindowTitle("Murvello");
+  SetWindowTitle(GameTitle);
+  SetGameSettings(MurvelloSettings);
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
@@ -33,7 +35,7 @@ int StartUp(bool fullscreen) {
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);
-  SetColorKey(255, 0, 255);
+  SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
   LoadAssets();
   return 0;
 }

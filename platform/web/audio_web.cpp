@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/audio_device.h"
+#include "platform/backend.h"
 #include "platform/mixer.h"
 #include "platform/web/page.h"
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/background_decode.h"
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
 #include "platform/mixer.h"
+#include "platform/say.h"
 #include "platform/sound_file.h"
 #include "platform/web/background_decode_web.h"
 #include "platform/web/page.h"
@@ -26,7 +27,7 @@ std::vector<PendingDecode> pending;
 void Decode(const PendingDecode& decode, std::span<const std::uint8_t> bytes) {
   auto samples = DecodeForMixer(bytes);
   if (!samples) {
-    std::fprintf(stderr, "murvello: %s does not decode; it stays silent\n", decode.path.c_str());
+    Say("%s does not decode; it stays silent", decode.path.c_str());
     return;
   }
   SetClipSamples(decode.handle, std::move(*samples));

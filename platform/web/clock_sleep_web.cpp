@@ -3,6 +3,7 @@
 // that the browser has decoded meanwhile go into the mixer after the yield.
 #include <emscripten.h>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/web/background_decode_web.h"
 

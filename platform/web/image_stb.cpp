@@ -2,8 +2,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/image_png.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG

@@ -1,6 +1,6 @@
 // The page runs on one thread: each load reads and decodes its file itself.
+#include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/preload.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sound_file.h"
+#include "platform/backend.h"
 #include "platform/web/sound_decoders.h"
 
 namespace platform {

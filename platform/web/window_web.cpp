@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "platform/backend.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
 #include "platform/web/page.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -24,9 +24,6 @@ void OpenWindow(const char* title) { SetPageTitle(title); }
 void CloseWindow() {}
 
 void SetWindowCaption(const char* title) { SetPageTitle(title); }
-
-// The page's icon is its own.
-void SetWindowIconPath(const char* /*path*/) {}
 
 void SetFullscreenMode(bool on) { RequestPageFullscreen(on); }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // Windows always has its desktop: there is nothing to name or reach.
-#include "platform/display_session.h"
+#include "platform/desktop/display_session.h"
 
 namespace platform {
 

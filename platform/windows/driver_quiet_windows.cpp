@@ -1,5 +1,5 @@
 // Windows' sound drivers write nothing on stderr: nothing to quiet.
-#include "platform/driver_quiet.h"
+#include "platform/desktop/driver_quiet.h"
 
 namespace platform {
 

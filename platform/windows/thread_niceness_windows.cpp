@@ -1,7 +1,7 @@
 // Windows has no niceness: a thread's priority below normal plays its part.
 #include <windows.h>
 
-#include "platform/thread_niceness.h"
+#include "platform/desktop/thread_niceness.h"
 
 namespace platform {
 

@@ -17,7 +17,7 @@
 # (which starts its own).
 set -uo pipefail
 MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
-. "$(dirname "$0")/../window/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/lib.sh"
 mkdir -p "$OUT"
 log=$OUT/$MODE.stderr
 
@@ -26,7 +26,7 @@ log=$OUT/$MODE.stderr
 max_close_ms=5000
 
 # Every step waits for what it needs to see, from the first frame on;
-# start_chase (tests/window/lib.sh) starts on the setup screen.
+# start_chase (tools/xwindow/lib.sh) starts on the setup screen.
 title=$GAME_DIR/data/title.png
 to_title() { expect_title "$title" "$OUT/$MODE-title.png"; }
 to_setup() { to_title; press_until Return "setup screen" setup_shown; }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <fstream>
 
-#include "tests/hostile/proc_status.h"
+#include "tools/support/proc_status.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MURVELLO_SANITIZED 1

@@ -4,7 +4,7 @@
 # Usage: window_test.sh PROGRAM TITLE_IMAGE XTOOL SHOT_PNG   (inside an X server)
 set -uo pipefail
 PROGRAM=$1 TITLE=$2 XTOOL=$3 SHOT=$4
-. "$(dirname "$0")/../window/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/lib.sh"
 mkdir -p "$(dirname "$SHOT")"
 
 GAME_DIR=$(mktemp -d)

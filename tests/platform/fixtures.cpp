@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "shell/game_settings.h"
 #include "tools/assetgen/sound_writer.h"
 
 void HeadlessTest::SetUp() {
@@ -22,6 +23,7 @@ void HeadlessTest::SetUp() {
 
 int HeadlessTest::StartHeadless() {
   UseHeadless();
+  SetGameSettings(MurvelloSettings);
   return StartLibrary();
 }
 
@@ -111,12 +113,12 @@ Bytes EncodePng(PngKind kind, int width, int height, const std::vector<std::uint
 
 namespace {
 
-void Put16(Bytes& out, unsigned value) {
+void PutLittleEndian16(Bytes& out, unsigned value) {
   out.insert(out.end(), {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
 }
-void Put32(Bytes& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFFU);
-  Put16(out, value >> 16);
+void PutLittleEndian32(Bytes& out, std::uint32_t value) {
+  PutLittleEndian16(out, value & 0xFFFFU);
+  PutLittleEndian16(out, value >> 16);
 }
 void PutTag(Bytes& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
@@ -134,7 +136,7 @@ Bytes EncodeWave(const WaveShape& shape) {
         const float value = static_cast<float>(level);
         std::uint32_t bits;
         std::memcpy(&bits, &value, 4);
-        Put32(data, bits);
+        PutLittleEndian32(data, bits);
       } else if (shape.bits == 8) {
         data.push_back(static_cast<std::uint8_t>(128 + level * 127));
       } else {
@@ -145,18 +147,18 @@ Bytes EncodeWave(const WaveShape& shape) {
   }
   Bytes out;
   PutTag(out, "RIFF");
-  Put32(out, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size()));
+  PutLittleEndian32(out, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size()));
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, shape.floating ? 3 : 1);
-  Put16(out, static_cast<unsigned>(shape.channels));
-  Put32(out, static_cast<std::uint32_t>(shape.rate));
-  Put32(out, static_cast<std::uint32_t>(shape.rate * shape.channels * sampleBytes));
-  Put16(out, static_cast<unsigned>(shape.channels * sampleBytes));
-  Put16(out, static_cast<unsigned>(shape.bits));
+  PutLittleEndian32(out, 16);
+  PutLittleEndian16(out, shape.floating ? 3 : 1);
+  PutLittleEndian16(out, static_cast<unsigned>(shape.channels));
+  PutLittleEndian32(out, static_cast<std::uint32_t>(shape.rate));
+  PutLittleEndian32(out, static_cast<std::uint32_t>(shape.rate * shape.channels * sampleBytes));
+  PutLittleEndian16(out, static_cast<unsigned>(shape.channels * sampleBytes));
+  PutLittleEndian16(out, static_cast<unsigned>(shape.bits));
   PutTag(out, "data");
-  Put32(out, static_cast<std::uint32_t>(data.size()));
+  PutLittleEndian32(out, static_cast<std::uint32_t>(data.size()));
   out.insert(out.end(), data.begin(), data.end());
   return out;
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/image_png.h"
+#include "platform/backend.h"
 #include "tests/platform/fixtures.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // display refresh rates presenting waits for the retrace.
 #include <gtest/gtest.h>
 
-#include "platform/letterbox.h"
-#include "platform/vsync_rate.h"
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/vsync_rate.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The platform's settings: each holds through StartLibrary and ends with
 // EndLibrary, so no run inherits another's.
+#include "platform/say.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -30,6 +31,25 @@ TEST_F(SettingsTest, HeadlessEndsWithTheLibrary) {
   UseHeadless();
   ASSERT_EQ(StartLibrary(), 0);
   EXPECT_TRUE(IsHeadless());
+}
+
+// The platform names no game: its messages carry the name the game gives,
+// until EndLibrary.
+TEST_F(SettingsTest, MessagesCarryTheGamesNameUntilTheEnd) {
+  EndLibrary();
+  UseHeadless();
+  SetGameSettings({.messageName = "game", .fontFace = nullptr, .fontFallback = nullptr, .glyphAtlas = nullptr});
+  ASSERT_EQ(StartLibrary(), 0);
+  ::testing::internal::CaptureStderr();
+  platform::Say("%d thing went wrong", 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "game: 1 thing went wrong\n");
+
+  EndLibrary();
+  UseHeadless();
+  ASSERT_EQ(StartLibrary(), 0);
+  ::testing::internal::CaptureStderr();
+  platform::Say("bare");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bare\n");
 }
 
 struct SettingCase {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/sound_file.h"
+#include "platform/backend.h"
 #include "tests/platform/fixtures.h"
 #include "tools/assetgen/sound_writer.h"
 

@@ -2,6 +2,7 @@
 // caught thieves turned to their heading, the free thieves, the officers.
 #include <numbers>
 
+#include "present/asset_files.h"
 #include "present/asset_handles.h"
 #include "present/field.h"
 #include "sim/chase_state.h"
@@ -21,7 +22,7 @@ class FieldDrawingTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     SetImageFilter(FilterBilinear);
-    SetColorKey(255, 0, 255);
+    SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
     // Wide bars, so a sprite drawn turned a quarter shows as a tall one.
     caughtThiefImage = Bar(25, CaughtBlue);
     thiefImage = Bar(13, FreeRed);

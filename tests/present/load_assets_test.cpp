@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
-#include "platform/font.h"
 #include "platform/headless.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
+#include "present/asset_files.h"
 #include "present/asset_handles.h"
 #include "present/assets.h"
+#include "shell/game_settings.h"
 #include "tests/present/asset_lookup.h"
 
 namespace {
@@ -22,8 +24,9 @@ class LoadAssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UseHeadless();
+    SetGameSettings(MurvelloSettings);
     ASSERT_EQ(StartLibrary(), 0);
-    SetColorKey(255, 0, 255);
+    SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
   }
   void TearDown() override { EndLibrary(); }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/kernels.h"
-#include "tests/sim/kernel_cases.h"
+#include "tools/support/kernel_cases.h"
 
 namespace {
 

@@ -68,6 +68,5 @@ TEST_P(ReferenceRulesTest, ThePassesPlayEveryChaseAsTheRulesDo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ReferenceRulesTest, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
                          PathName);
-});
 
 }  // namespace

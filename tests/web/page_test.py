@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium against the desktop's headless run.
 
-page_test.py WEB_DIR LAB SCRIPT_DIR
+page_test.py WEB_DIR LAB
 
 Serves WEB_DIR (the output of `make web`) on localhost, then:
 - plays the key script chase.keys with a fixed seed in the page and in
@@ -14,36 +14,26 @@ Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
 import base64
-import functools
-import http.server
 import os
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import zlib
 
-SKIP = 77
-SEED = 5
-SCRIPT = 'chase.keys'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
+from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, serve, skip,  # noqa: E402
+                         start_browser, wait_for)
+
 # The title, the setup screen with its texts, the countdown and the chase of chase.keys.
 SHOTS = {'title': 10, 'setup': 38, 'countdown': 900, 'chase': 1100}
 STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
 HEADING_ROWS = 140
-# Generous limits, counted from the event each waits for.
-LOAD_LIMIT_S = 60
-PLAY_LIMIT_S = 240
 KEY_HOLD_S = 0.2
-
-
-def skip(reason):
-    print(f'SKIPPED: {reason}')
-    sys.exit(SKIP)
 
 
 def read_png_rgb(path):
@@ -108,48 +98,6 @@ def canvas_rgb(rgba_base64):
 
 def differing_pixels(a, b):
     return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
-
-
-def serve(directory):
-    handler = functools.partial(QuietHandler, directory=directory)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
-
-    def log_message(self, *args):
-        pass
-
-
-def start_browser():
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-    except ImportError:
-        skip('Selenium for Python (python3-selenium) is not installed')
-    chromium = shutil.which('chromium')
-    driver = shutil.which('chromedriver') or '/usr/bin/chromedriver'
-    if chromium is None or not os.path.exists(driver):
-        skip('Chromium and its WebDriver (chromium, chromium-driver) are not installed')
-    options = webdriver.ChromeOptions()
-    options.binary_location = chromium
-    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--window-size=1000,720',
-                 '--autoplay-policy=no-user-gesture-required'):
-        options.add_argument(flag)
-    return webdriver.Chrome(service=Service(driver), options=options)
-
-
-def wait_for(browser, expression, limit_s):
-    deadline = time.monotonic() + limit_s
-    while time.monotonic() < deadline:
-        value = browser.execute_script(f'return {expression};')
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f'timed out after {limit_s} s waiting for {expression}')
 
 
 def lab_frames(lab, script, work):
@@ -221,7 +169,7 @@ def check_real_keys(browser, base, frames):
 
 
 def main():
-    web_dir, lab, script_dir = (os.path.abspath(arg) for arg in sys.argv[1:4])
+    web_dir, lab = (os.path.abspath(arg) for arg in sys.argv[1:3])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
     browser = start_browser()
@@ -229,8 +177,8 @@ def main():
         served = os.path.join(work, 'site')
         shutil.copytree(web_dir, served, ignore=shutil.ignore_patterns('CMakeFiles', '*.ninja*', '*.cmake'))
         os.makedirs(os.path.join(served, 'tests'))
-        shutil.copy(os.path.join(script_dir, SCRIPT), os.path.join(served, 'tests', SCRIPT))
-        frames, lab_sounds = lab_frames(lab, os.path.join(script_dir, SCRIPT), work)
+        shutil.copy(os.path.join(SCRIPT_DIR, SCRIPT), os.path.join(served, 'tests', SCRIPT))
+        frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
         server = serve(served)
         base = f'http://127.0.0.1:{server.server_address[1]}'
         try:

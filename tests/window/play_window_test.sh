@@ -4,7 +4,7 @@
 # Usage: play_window_test.sh GAME_DIR XTOOL OUT_DIR   (inside an X server)
 set -uo pipefail
 GAME_DIR=$1 XTOOL=$2 OUT=$3
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/lib.sh"
 mkdir -p "$OUT"
 
 start_game

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_lookup.h"
+#include "platform/desktop/font_lookup.h"
 #include "platform/utf8.h"
 
 namespace assetgen {

@@ -1,40 +1,36 @@
-// murvello-glyph-atlas OUT SIZES SOURCE...
+// murvello-glyph-atlas OUT SIZES CHARACTERS
 //
 // Renders, with the desktop game's own font code, every printable ASCII
-// character and every other character found in the SOURCE files (the
-// programs' texts live in their sources) at each of the comma-separated SIZES
-// in pixels, and writes them as glyph atlases for the builds without a font
-// library (the web page, Windows), whose text is then the desktop's pixel for pixel.
+// character and every character of CHARACTERS (UTF-8; the game's list in
+// present/assets.cmake) at each of the comma-separated SIZES in pixels, and
+// writes them as glyph atlases for the builds without a font library (the
+// web page, Windows), whose text is then the desktop's pixel for pixel.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/file_bytes.h"
-#include "platform/font.h"
+#include "platform/backend.h"
 #include "platform/glyph_atlas.h"
 #include "platform/utf8.h"
+#include "shell/game_settings.h"
 
 namespace {
 
 constexpr char32_t FirstPrintable = 0x20;
 constexpr char32_t LastPrintable = 0x7E;
 
-std::set<char32_t> CharactersIn(int count, char** paths) {
+std::set<char32_t> CharactersToRender(std::string_view text) {
   std::set<char32_t> characters;
   for (char32_t c = FirstPrintable; c <= LastPrintable; ++c) characters.insert(c);
-  for (int i = 0; i < count; ++i) {
-    const auto bytes = platform::ReadFileBytes(paths[i]);
-    if (!bytes) throw std::runtime_error(std::string("cannot read ") + paths[i]);
-    for (std::string_view rest(reinterpret_cast<const char*>(bytes->data()), bytes->size()); !rest.empty();) {
-      const char32_t c = platform::TakeCodePoint(rest);
-      if (c > LastPrintable && c != platform::ReplacementCharacter) characters.insert(c);
-    }
+  while (!text.empty()) {
+    const char32_t c = platform::TakeCodePoint(text);
+    if (c == platform::ReplacementCharacter) throw std::runtime_error("CHARACTERS is not UTF-8");
+    characters.insert(c);
   }
   return characters;
 }
@@ -54,12 +50,13 @@ std::vector<int> Sizes(std::string_view list) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT SIZES SOURCE...\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s OUT SIZES CHARACTERS\n", argv[0]);
     return 2;
   }
   try {
-    const std::set<char32_t> characters = CharactersIn(argc - 3, argv + 3);
+    SetGameSettings(MurvelloSettings);
+    const std::set<char32_t> characters = CharactersToRender(argv[3]);
     std::vector<platform::GlyphAtlas> atlases;
     for (const int size : Sizes(argv[2])) {
       platform::GlyphAtlas& atlas = atlases.emplace_back();

@@ -62,7 +62,7 @@ std::uint32_t OggChecksum(std::span<const std::uint8_t> page) {
   return crc;
 }
 
-void Put32(std::uint8_t* at, std::uint32_t value) {
+void PutLittleEndian32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
@@ -74,7 +74,7 @@ void SetOggSerial(std::vector<std::uint8_t>& ogg, std::uint32_t serial) {
     if (at + size > ogg.size()) break;
     for (std::size_t s = 0; s < segments; ++s) size += ogg[at + OggHeaderSize + s];
     if (at + size > ogg.size()) break;
-    Put32(&ogg[at + OggSerialAt], serial);
+    PutLittleEndian32(&ogg[at + OggSerialAt], serial);
     SetOggChecksum({ogg.data() + at, size});
     at += size;
   }
@@ -87,8 +87,8 @@ struct SndfileClose {
 }  // namespace
 
 void SetOggChecksum(std::span<std::uint8_t> page) {
-  Put32(&page[OggChecksumAt], 0);
-  Put32(&page[OggChecksumAt], OggChecksum(page));
+  PutLittleEndian32(&page[OggChecksumAt], 0);
+  PutLittleEndian32(&page[OggChecksumAt], OggChecksum(page));
 }
 
 std::vector<std::uint8_t> EncodeSound(std::span<const float> interleaved, const SoundFormat& format) {

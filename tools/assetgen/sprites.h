@@ -3,12 +3,13 @@
 
 #include <filesystem>
 
+#include "present/asset_files.h"
 #include "tools/assetgen/raster.h"
 
 namespace assetgen {
 
 // The game's transparent colour; no figure pixel may have it.
-constexpr Rgba KeyColour{255, 0, 255, 255};
+constexpr Rgba KeyColour{ColorKey.red, ColorKey.green, ColorKey.blue, 255};
 
 struct Sprites {
   Raster thief;

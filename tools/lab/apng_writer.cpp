@@ -15,11 +15,11 @@ constexpr std::uint8_t ColorTypeRgb = 2;
 constexpr std::uint8_t DisposeNone = 0;
 constexpr std::uint8_t BlendSource = 0;
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+void PutBigEndian16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v >> 8));
   out.push_back(static_cast<std::uint8_t>(v));
 }
@@ -31,8 +31,8 @@ std::array<std::uint8_t, 4> BigEndian(std::uint32_t v) {
 
 std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
   std::vector<std::uint8_t> data;
-  Put32(data, frames);
-  Put32(data, 0);  // loop forever
+  PutBigEndian32(data, frames);
+  PutBigEndian32(data, 0);  // loop forever
   return data;
 }
 
@@ -43,8 +43,8 @@ ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, in
   if (!file_) throw std::runtime_error(std::string("cannot write ") + path);
   std::fwrite(Signature, 1, sizeof Signature, file_.get());
   std::vector<std::uint8_t> header;
-  Put32(header, static_cast<std::uint32_t>(width));
-  Put32(header, static_cast<std::uint32_t>(height));
+  PutBigEndian32(header, static_cast<std::uint32_t>(width));
+  PutBigEndian32(header, static_cast<std::uint32_t>(height));
   header.insert(header.end(), {8, ColorTypeRgb, 0, 0, 0});
   Chunk("IHDR", header);
   frameCountAt_ = std::ftell(file_.get());
@@ -72,13 +72,13 @@ void ApngWriter::AddFrame(std::span<const Color> pixels) {
   }
 
   std::vector<std::uint8_t> control;
-  Put32(control, sequence_++);
-  Put32(control, static_cast<std::uint32_t>(width_));
-  Put32(control, static_cast<std::uint32_t>(height_));
-  Put32(control, 0);
-  Put32(control, 0);
-  Put16(control, static_cast<std::uint16_t>(delayNum_));
-  Put16(control, static_cast<std::uint16_t>(delayDen_));
+  PutBigEndian32(control, sequence_++);
+  PutBigEndian32(control, static_cast<std::uint32_t>(width_));
+  PutBigEndian32(control, static_cast<std::uint32_t>(height_));
+  PutBigEndian32(control, 0);
+  PutBigEndian32(control, 0);
+  PutBigEndian16(control, static_cast<std::uint16_t>(delayNum_));
+  PutBigEndian16(control, static_cast<std::uint16_t>(delayDen_));
   control.push_back(DisposeNone);
   control.push_back(BlendSource);
   Chunk("fcTL", control);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/file_bytes.h"
-#include "platform/image_png.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 

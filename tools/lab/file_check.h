@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "present/asset_files.h"
 
 // The colour key the game sets at start-up, 0x00RRGGBB.
-constexpr std::uint32_t GameColorKey = 0xFF00FF;
+constexpr std::uint32_t GameColorKey =
+    (static_cast<std::uint32_t>(ColorKey.red) << 16) | (ColorKey.green << 8) | ColorKey.blue;
 
 struct DecodedSound {
   std::vector<std::int16_t> stereo;  // signed 16 bit at the mix rate

@@ -3,6 +3,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/chase_time.h"
+#include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "sim/chase_frame.h"
 #include "sim/placement.h"
@@ -21,6 +22,7 @@ void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& 
 
 void StartHeadlessPlatform() {
   UseHeadless();
+  SetGameSettings(MurvelloSettings);
   StartLibrary();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "platform/backend.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,7 +11,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/font_lookup.h"
+#include "platform/desktop/font_lookup.h"
+#include "platform/say.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -49,8 +50,8 @@ void ApplySize(OpenFont& open) {
   open.glyphs.clear();
 }
 
-std::optional<OpenFont> Open() {
-  const auto file = FindFontFile();
+std::optional<OpenFont> Open(const std::string& family, const std::string& fallback) {
+  const auto file = FindFontFile(family, fallback);
   if (!file) return std::nullopt;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return std::nullopt;
@@ -64,12 +65,12 @@ std::optional<OpenFont> Open() {
 OpenFont* Font() {
   if (!lookedUp) {
     lookedUp = true;
-    font = pendingLookup.valid() ? pendingLookup.get() : Open();
+    font = pendingLookup.valid() ? pendingLookup.get() : Open(settings.fontFace, settings.fontFallback);
     if (font) ApplySize(*font);
     static bool reported = false;
     if (!font && !reported) {
       reported = true;
-      std::fputs("murvello: no usable font (IPAGothic or a Japanese monospace face); texts are not drawn\n", stderr);
+      Say("no usable font (%s or %s); texts are not drawn", settings.fontFace.c_str(), settings.fontFallback.c_str());
     }
   }
   return font ? &*font : nullptr;
@@ -124,7 +125,7 @@ void SetFontSize(int pixels) {
 
 void BeginFontLookup() {
   if (lookedUp || pendingLookup.valid()) return;
-  pendingLookup = std::async(std::launch::async, Open);
+  pendingLookup = std::async(std::launch::async, Open, settings.fontFace, settings.fontFallback);
 }
 
 void CloseFont() {

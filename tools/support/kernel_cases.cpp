@@ -1,4 +1,4 @@
-#include "tests/sim/kernel_cases.h"
+#include "tools/support/kernel_cases.h"
 
 #include <bit>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The map from SDL scancodes to DirectInput codes.
-#include "platform/keyboard.h"
+#include "platform/desktop/keyboard.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/sound_file.h"
+#include "platform/backend.h"
 
 #include <soxr.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/sound_reader.h"
+#include "platform/desktop/sound_reader.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 // Sleeping on the desktop: the thread waits for an absolute deadline.
 #include <cerrno>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 
 namespace platform {

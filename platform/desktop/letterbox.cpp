@@ -1,4 +1,4 @@
-#include "platform/letterbox.h"
+#include "platform/desktop/letterbox.h"
 
 #include <algorithm>
 

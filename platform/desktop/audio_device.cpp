@@ -1,4 +1,4 @@
-#include "platform/audio_device.h"
+#include "platform/backend.h"
 
 #include <SDL.h>
 
@@ -8,9 +8,10 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/driver_quiet.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/driver_quiet.h"
 #include "platform/mixer.h"
-#include "platform/sdl_handles.h"
+#include "platform/say.h"
 #include "platform/sound_file.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ void Open() {
   try {
     output.emplace();
   } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "murvello: no sound device (%s); the game runs silent\n", error.what());
+    Say("no sound device (%s); the game runs silent", error.what());
   }
 }
 

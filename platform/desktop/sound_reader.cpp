@@ -1,4 +1,4 @@
-#include "platform/sound_reader.h"
+#include "platform/desktop/sound_reader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/thread_niceness.h"
+#include "platform/desktop/thread_niceness.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/driver_quiet.h"
+#include "platform/desktop/driver_quiet.h"
 
 #include <dlfcn.h>
 

@@ -1,12 +1,13 @@
-#include "platform/background_decode.h"
+#include "platform/backend.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <future>
 
+#include "platform/desktop/thread_niceness.h"
 #include "platform/mixer.h"
+#include "platform/say.h"
 #include "platform/sound_file.h"
-#include "platform/thread_niceness.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,7 @@ void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string
     SetThreadNiceness(BackgroundNiceness);
     auto samples = DecodeForMixer(bytes);
     if (!samples) {
-      std::fprintf(stderr, "murvello: %s does not decode; it stays silent\n", path.c_str());
+      Say("%s does not decode; it stays silent", path.c_str());
       return;
     }
     SetClipSamples(handle, std::move(*samples));

@@ -1,7 +1,7 @@
 // One thread prepares the queued files in the order given, so that decoding
 // overlaps the opening of the window while the game's own thread keeps a
 // processor of its own.
-#include "platform/preload.h"
+#include "platform/backend.h"
 
 #include <deque>
 #include <future>

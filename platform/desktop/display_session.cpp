@@ -1,5 +1,5 @@
 // The display session of a Linux desktop: X11 or Wayland, named in the environment.
-#include "platform/display_session.h"
+#include "platform/desktop/display_session.h"
 
 #include <cstdlib>
 #include <stdexcept>

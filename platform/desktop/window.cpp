@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/backend.h"
 
 #include <memory>
 #include <optional>
@@ -7,16 +7,15 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/display_session.h"
+#include "platform/desktop/display_session.h"
+#include "platform/desktop/keyboard.h"
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/vsync_rate.h"
 #include "platform/file_bytes.h"
-#include "platform/image_png.h"
 #include "platform/key_state.h"
-#include "platform/keyboard.h"
-#include "platform/letterbox.h"
 #include "platform/mixer.h"
-#include "platform/sdl_handles.h"
 #include "platform/settings.h"
-#include "platform/vsync_rate.h"
 
 namespace platform {
 namespace {

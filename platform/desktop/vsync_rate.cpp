@@ -1,4 +1,4 @@
-#include "platform/vsync_rate.h"
+#include "platform/desktop/vsync_rate.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/font_lookup.h"
+#include "platform/desktop/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -19,9 +19,6 @@ struct FcFree {
 using ConfigHandle = std::unique_ptr<FcConfig, FcFree<FcConfigDestroy>>;
 using PatternHandle = std::unique_ptr<FcPattern, FcFree<FcPatternDestroy>>;
 
-constexpr const char* PreferredFamily = "IPAGothic";
-constexpr const char* FallbackQuery = "monospace:lang=ja";
-
 // fontconfig always answers with its closest face, so each answer is checked.
 using Acceptable = std::function<bool(FcPattern*)>;
 
@@ -33,10 +30,11 @@ bool HasFamily(FcPattern* face, const char* family) {
   return false;
 }
 
-bool SupportsJapanese(FcPattern* face) {
+// Every language the query names is one the face covers; true when it names none.
+bool CoversLanguages(FcPattern* face, const FcLangSet* wanted) {
+  if (wanted == nullptr) return true;
   FcLangSet* languages = nullptr;
-  return FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch &&
-         FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+  return FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch && FcLangSetContains(languages, wanted);
 }
 
 std::optional<std::string> Match(FcConfig* config, const char* query, const Acceptable& acceptable) {
@@ -60,11 +58,18 @@ std::optional<std::string> FindFamilyFile(const char* family) {
   return Match(config.get(), family, [family](FcPattern* face) { return HasFamily(face, family); });
 }
 
-std::optional<std::string> FindFontFile() {
-  if (auto file = FindFamilyFile(PreferredFamily)) return file;
+std::optional<std::string> FindFontFile(const std::string& family, const std::string& fallback) {
+  if (!family.empty()) {
+    if (auto file = FindFamilyFile(family.c_str())) return file;
+  }
+  if (fallback.empty()) return std::nullopt;
   ConfigHandle config(FcInitLoadConfigAndFonts());
   if (!config) return std::nullopt;
-  return Match(config.get(), FallbackQuery, SupportsJapanese);
+  PatternHandle query(FcNameParse(reinterpret_cast<const FcChar8*>(fallback.c_str())));
+  if (!query) return std::nullopt;
+  FcLangSet* wanted = nullptr;
+  if (FcPatternGetLangSet(query.get(), FC_LANG, 0, &wanted) != FcResultMatch) wanted = nullptr;
+  return Match(config.get(), fallback.c_str(), [wanted](FcPattern* face) { return CoversLanguages(face, wanted); });
 }
 
 }  // namespace platform

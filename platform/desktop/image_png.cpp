@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/image_png.h"
+#include "platform/backend.h"
 
 namespace platform {
 namespace {
