@@ -22,11 +22,13 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
 
 # libpng's .pc requires zlib's, which Debian's MinGW-w64 zlib has in the sysroot.
 set(ENV{PKG_CONFIG_LIBDIR} "$ENV{PKG_CONFIG_LIBDIR}:/usr/x86_64-w64-mingw32/lib/pkgconfig")
-pkg_check_modules(PNG_STATIC REQUIRED IMPORTED_TARGET libpng)
-# Static: zlib after it on every link line.
-set_property(TARGET PkgConfig::PNG_STATIC APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
-add_library(PkgConfig::PNG INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::PNG INTERFACE PkgConfig::PNG_STATIC)
+pkg_check_modules(PNG_STATIC REQUIRED libpng)
+# A static library target, so that zlib follows it on every link line.
+add_library(PkgConfig::PNG STATIC IMPORTED)
+set_target_properties(PkgConfig::PNG PROPERTIES
+  IMPORTED_LOCATION ${PNG_STATIC_LINK_LIBRARIES}
+  INTERFACE_INCLUDE_DIRECTORIES "${PNG_STATIC_INCLUDE_DIRS}"
+  INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
 
 # DLLs, found through their import libraries.
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
