@@ -1,6 +1,6 @@
-// The standard streams in binary mode from the start, as MinGW's binmode.o
-// makes every file opened later: each line the programs write ends in \n as
-// on Linux, so the lab's output is byte for byte the same.
+// The standard streams in binary mode from the start (files are opened "wb"):
+// each line the programs write ends in \n as on Linux, so the lab's output is
+// byte for byte the same.
 #include <fcntl.h>
 #include <io.h>
 

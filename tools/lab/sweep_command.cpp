@@ -80,7 +80,7 @@ SweepCell Summarize(int officers, int thieves, std::vector<int> caughtFrames) {
 }
 
 void WriteCsv(const std::string& path, const std::vector<SweepCell>& cells) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) throw std::runtime_error("cannot write " + path);
   std::fprintf(file.get(), "officers,thieves,chases,ended,medianSeconds,neverEndedShare\n");
   for (const SweepCell& c : cells) {
