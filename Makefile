@@ -83,16 +83,16 @@ install:
 	  echo "make install: nothing built in $(BUILD)/ yet; run 'make build' first (as yourself)" >&2; exit 1; fi
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Removes what the last `make install` from $(BUILD) put in place.
+# Removes what the installs from $(BUILD) put in PREFIX (default /usr/local).
 uninstall:
-	cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P dist/uninstall.cmake
+	cmake -DBUILD=$(BUILD) -DPREFIX=$(PREFIX) -P dist/uninstall.cmake
 
 # The README's pictures, played headless from the generated data.
 screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
-# The game as one web page: index.html, murvello.js, murvello.wasm and data/
-# in WEB_BUILD. The desktop build makes the data and the glyph atlas.
+# The game as one web page, alone in WEB_BUILD/site/ for any static host (the
+# README lists its files). The desktop build makes the data and the glyph atlas.
 web:
 	@scripts/install-deps play web
 	$(MAKE) build
@@ -123,7 +123,7 @@ windows-only:
 # Serves the page on this machine only.
 serve-web: web
 	@echo "Murvello at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
-	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -1,6 +1,8 @@
 // The longer run of the kernels' exactness check: many rounds of the unit
 // test's inputs, fresh random ones each round, on every path the processor
-// runs. Prints the inputs checked and the mismatches; exits 1 on any.
+// runs. Prints per path the inputs checked, the mismatches and the inputs
+// where glibc's double is not the exact value's rounding (the kernels then
+// rightly differ from float(glibc)); exits 1 on any mismatch.
 // Usage: murvello_check_kernels [ROUNDS]
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +25,18 @@ int main(int argc, char** argv) {
     std::size_t angles = 0;
     std::size_t headings = 0;
     std::size_t mismatches = 0;
+    std::size_t misrounded = 0;
     for (int round = 0; round < rounds; ++round) {
       const Atan2Inputs inputs = MakeAtan2Inputs(1000 + round, InputsPerRound);
-      mismatches += Atan2Mismatches(KernelsOf(path), inputs);
+      const Comparison atan2 = CompareAtan2(KernelsOf(path), inputs);
       angles += inputs.y.size();
       const std::vector<float> hs = MakeHeadings(2000 + round, InputsPerRound);
-      mismatches += CosSinMismatches(KernelsOf(path), hs);
+      const Comparison cosSin = CompareCosSin(KernelsOf(path), hs);
       headings += hs.size();
+      mismatches += atan2.mismatches + cosSin.mismatches;
+      misrounded += atan2.glibcMisrounded + cosSin.glibcMisrounded;
     }
-    std::printf("%s %zu %zu %zu\n", CpuPathName(path), angles, headings, mismatches);
+    std::printf("%s %zu %zu %zu %zu\n", CpuPathName(path), angles, headings, mismatches, misrounded);
     failures += mismatches;
   }
   return failures == 0 ? 0 : 1;

@@ -1,11 +1,16 @@
-# Removes what one install put in place, as its manifest lists it, and the
-# game's own folders once they are empty.
-# Usage: cmake -DMANIFEST=<build>/install_manifest.txt -P uninstall.cmake
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "${MANIFEST} is missing: nothing was installed from that build folder")
+# Removes what the installs from one build folder put under one prefix, as
+# that prefix's manifest lists it, and the game's own folders once they are
+# empty; says so when nothing from that build is installed there.
+# Usage: cmake -DBUILD=<build> -DPREFIX=<prefix> -P uninstall.cmake   (DESTDIR honoured)
+include("${CMAKE_CURRENT_LIST_DIR}/manifest_path.cmake")
+get_filename_component(BUILD "${BUILD}" ABSOLUTE)
+murvello_manifest_path(manifest "${BUILD}" "${PREFIX}")
+if(NOT EXISTS "${manifest}")
+  message(STATUS "Nothing to remove: nothing from ${BUILD} is installed in ${manifest_prefix}")
+  return()
 endif()
 
-file(STRINGS "${MANIFEST}" installed_files)
+file(STRINGS "${manifest}" installed_files)
 set(game_folders)
 foreach(installed IN LISTS installed_files)
   file(REMOVE "${installed}")
@@ -17,6 +22,7 @@ foreach(installed IN LISTS installed_files)
     cmake_path(GET folder PARENT_PATH folder)
   endwhile()
 endforeach()
+file(REMOVE "${manifest}")
 
 # Deepest first, so a folder is empty by the time its parent is looked at.
 list(REMOVE_DUPLICATES game_folders)

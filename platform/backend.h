@@ -1,8 +1,8 @@
 // What every backend implements, in a folder of its own beside the shared
 // core (platform/desktop/, platform/web/). The core builds the game's calls
 // of platform.h on these; a new backend is one folder that defines them all.
-// Besides these, each backend defines PreloadImageFile and PreloadSoundFile
-// of platform.h.
+// Besides these, each backend defines PreloadImageFile, PreloadSoundFile and
+// ShowProblems of platform.h.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "platform/file_prepare.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/loaded.h"
 #include "platform/platform.h"
 #include "platform/sound_file.h"
 
@@ -36,6 +37,18 @@ bool WindowClosed();
 // Shows a frame letterboxed in the window, scaled to fit with square pixels.
 void ShowInWindow(const Frame& frame);
 
+// Game controllers, seen as keys: what they hold down joins the keyboard's in
+// ReadKeyboard, so the screens' repeat rules hold for them too.
+// Starts the controller support, once; controllers plugged in before or later
+// arrive alike. Without it (stderr says why) the game runs on the keyboard alone.
+void OpenControllers();
+void CloseControllers();
+// Sets to 1 the DirectInput codes of the keys the controllers hold down: A and
+// Start Enter, B and Back Esc, D-pad and left stick the cursor keys, Y the
+// pause key P, the right shoulder the speed key F. A backend without game
+// controllers opens none and sets none.
+void AddControllerKeys(std::span<unsigned char, 256> keys);
+
 // The sound device that pulls MixFrames.
 // Starts opening the default device once the window is open; with none the game runs silent.
 void OpenAudioOutput();
@@ -52,9 +65,9 @@ void WaitForAllDecodes();
 
 // Files read and decoded ahead of their loads (PreloadImageFile, PreloadSoundFile).
 // The sprite as its load needs it: preloaded, waited for, or prepared now; remade under another key.
-std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey);
+Loaded<Sprite> TakeSprite(const char* path, std::uint32_t colorKey);
 // The sound as its load needs it: preloaded, waited for, or prepared now.
-std::optional<PreparedSound> TakeSound(const char* path);
+Loaded<PreparedSound> TakeSound(const char* path);
 // Forgets every preload, waiting for the one under way.
 void DropPreloads();
 
@@ -74,15 +87,15 @@ FontMetrics CurrentFontMetrics();
 void CloseFont();
 
 // PNG pictures.
-// Any PNG as straight RGBA; nothing for a damaged file or one wider or taller than MaxImageSide.
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// Any PNG as straight RGBA; the reason (platform/image.h) for a file that is no PNG, damaged, or too large.
+Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes);
 // Writes 0x00RRGGBB pixels as an 8-bit RGB PNG file; false on failure.
 bool SavePng(const char* path, std::span<const Color> pixels, int width, int height);
 
 // Sound files, decoded for the mixer (platform/sound_file.h).
 // The file's headers, with the reason when the game refuses the file.
 SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
-// Interleaved signed 16-bit stereo at MixRate; nothing when refused or decoding to nothing.
+// Interleaved signed 16-bit stereo at MixRate, wider sounds folded down; nothing when refused or decoding to nothing.
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

@@ -3,15 +3,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "platform/loaded.h"
 
 namespace platform {
 
 // Largest asset file read into memory.
 constexpr std::size_t MaxFileBytes = 256U << 20;
 
-// The file's bytes; nothing when it cannot be read or is larger than MaxFileBytes.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const char* path);
+// The file's bytes, or why there are none: missing, a folder, larger than
+// MaxFileBytes, or unreadable with the system's reason.
+Loaded<std::vector<std::uint8_t>> ReadFileBytes(const char* path);
 
 }  // namespace platform

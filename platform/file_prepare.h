@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/loaded.h"
 #include "platform/sprites.h"
 
 namespace platform {
@@ -19,9 +19,12 @@ struct PreparedSound {
   std::vector<std::uint8_t> encoded;
 };
 
-// Nothing when the file cannot be read or is refused. A sprite is made under
-// the colour key given.
-std::optional<Sprite> PrepareSprite(const std::string& path, std::uint32_t colorKey);
-std::optional<PreparedSound> PrepareSound(const std::string& path);
+// What LastLoadFailure gives until the next load: the loads note each outcome.
+void NoteLoadOutcome(std::string failure);
+
+// The reason when the file cannot be read or is refused. A sprite is made
+// under the colour key given.
+Loaded<Sprite> PrepareSprite(const std::string& path, std::uint32_t colorKey);
+Loaded<PreparedSound> PrepareSound(const std::string& path);
 
 }  // namespace platform

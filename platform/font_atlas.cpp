@@ -3,7 +3,6 @@
 // texts match the desktop's pixel for pixel. A relative atlas path (the
 // game's setting) is looked for beside the program first, so the game finds
 // it when started from another folder.
-#include <algorithm>
 #include <string>
 #include <optional>
 #include <vector>
@@ -23,8 +22,6 @@ constexpr int DefaultSize = 16;
 int fontSize = DefaultSize;
 std::optional<std::vector<GlyphAtlas>> atlases;
 bool lookedUp = false;
-// Characters the atlas lacks take the pen forward and draw nothing.
-Glyph blank;
 
 std::optional<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) {
   const std::filesystem::path program = ProgramFile();
@@ -35,7 +32,7 @@ std::optional<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) 
   return ReadFileBytes(path.c_str());
 }
 
-GlyphAtlas* Atlas() {
+const GlyphAtlas* Atlas() {
   if (!lookedUp) {
     lookedUp = true;
     const std::string& path = settings.glyphAtlasPath;
@@ -43,20 +40,14 @@ GlyphAtlas* Atlas() {
     if (bytes) atlases = DecodeGlyphAtlases(*bytes);
     if (!atlases) Say("the glyph atlas %s is missing or damaged; texts are not drawn", path.c_str());
   }
-  if (!atlases) return nullptr;
-  const auto found = std::find_if(atlases->begin(), atlases->end(), [](const GlyphAtlas& a) { return a.size == fontSize; });
-  return found != atlases->end() ? &*found : nullptr;
+  return atlases ? AtlasOfSize(*atlases, fontSize) : nullptr;
 }
 
 }  // namespace
 
 const Glyph* FindGlyph(char32_t code) {
   const GlyphAtlas* open = Atlas();
-  if (open == nullptr) return nullptr;
-  const auto found = open->glyphs.find(code);
-  if (found != open->glyphs.end()) return &found->second;
-  blank.advance = open->size / 2;
-  return &blank;
+  return open != nullptr ? FindAtlasGlyph(*open, code) : nullptr;
 }
 
 FontMetrics CurrentFontMetrics() {

@@ -88,6 +88,21 @@ std::optional<GlyphAtlas> ReadAtlas(Reader& reader) {
 
 }  // namespace
 
+const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code) {
+  const auto found = atlas.glyphs.find(code);
+  if (found != atlas.glyphs.end()) return &found->second;
+  static Glyph blank;
+  blank.advance = atlas.size / 2;
+  return &blank;
+}
+
+const GlyphAtlas* AtlasOfSize(const std::vector<GlyphAtlas>& atlases, int size) {
+  for (const GlyphAtlas& atlas : atlases) {
+    if (atlas.size == size) return &atlas;
+  }
+  return nullptr;
+}
+
 std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases) {
   std::vector<std::uint8_t> out;
   for (const GlyphAtlas& atlas : atlases) {

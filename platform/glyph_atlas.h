@@ -21,6 +21,13 @@ struct GlyphAtlas {
   std::map<char32_t, Glyph> glyphs;
 };
 
+// The atlas's glyph for `code`; a character it lacks takes the pen forward
+// by half the size and draws nothing.
+const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code);
+
+// The atlas of that text size, or none.
+const GlyphAtlas* AtlasOfSize(const std::vector<GlyphAtlas>& atlases, int size);
+
 std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases);
 
 // Nothing for a damaged or truncated file, or one that holds no atlas.

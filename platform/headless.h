@@ -14,9 +14,6 @@
 void UseHeadless();
 bool IsHeadless();
 
-// Reseeds RandomUpTo exactly as StartLibrary seeds it from NowMs.
-void SeedRandom(std::uint32_t seed);
-
 // The last presented frame, 640 × 480 pixels of 0x00RRGGBB, row by row.
 std::span<const Color> PresentedFrame();
 Color ReadPixel(int x, int y);
@@ -28,6 +25,15 @@ int PresentedFrames();
 // Scripted keyboard: the key with this DirectInput code stays down or up
 // until set again.
 void SetHeadlessKey(int code, bool down);
+
+// A virtual game controller (SDL's virtual joystick) plugged in, in a window
+// or headless; buttons and axes by SDL's game controller numbers, a button
+// held or an axis pushed until set again. False when it cannot be plugged
+// in or one already is. Unplugged by UnplugVirtualController or EndLibrary.
+bool PlugVirtualController();
+void SetVirtualControllerButton(int button, bool down);
+void SetVirtualControllerAxis(int axis, int value);
+void UnplugVirtualController();
 
 // Virtual clock.
 void AdvanceClock(int ms);

@@ -1,7 +1,7 @@
 // Scripted keys, the same text for the headless lab and the web page:
 // one event a line, "FRAME KEY down" or "FRAME KEY up", where FRAME counts
 // the frames of the loop from 0 and KEY is enter, escape, up, down, left,
-// right or f11. The event takes effect before that frame runs. Blank lines
+// right, f11, p, space, f or tab. The event takes effect before that frame runs. Blank lines
 // and lines starting with # are ignored.
 #pragma once
 

@@ -1,4 +1,5 @@
-// Which keys are down, by DirectInput code: what ReadKeyboard reports.
+// Which keys are down, by DirectInput code: what ReadKeyboard reports. A key
+// that went down since the last read shows as down in that read.
 #pragma once
 
 namespace platform {

@@ -59,6 +59,7 @@ int SetGameSettings(const GameSettings& game) {
   platform::settings.fontFace = text(game.fontFace);
   platform::settings.fontFallback = text(game.fontFallback);
   platform::settings.glyphAtlasPath = text(game.glyphAtlas);
+  platform::settings.fontPackage = text(game.fontPackage);
   // A text size set before may have looked for the font already.
   if (!sameFont) platform::CloseFont();
   return 0;
@@ -103,6 +104,7 @@ int EndLibrary() {
   ReleaseClips();
   ReleaseSprites();
   CloseFont();
+  CloseControllers();
   CloseWindow();
   ReleaseAllKeys();
   ResetSettings();
@@ -112,6 +114,9 @@ int EndLibrary() {
 
 int PumpMessages() {
   using namespace platform;
+  // Controller support starts after the first frame has shown: its start
+  // took from 2 to 80 ms here, time the title would wait for.
+  if (started && !settings.headless && PresentedFrames() > 0) OpenControllers();
   HandleWindowEvents();
   if (!started || WindowClosed()) ending = true;
   return ending ? 1 : 0;

@@ -40,8 +40,11 @@ struct MixerState {
   std::mutex lock;
   std::vector<Clip> clips;
   Limiter limiter;
-  bool paused = false;
+  bool pausedByWindow = false;
+  bool pausedByGame = false;
   float pauseGain = 1.0F;
+
+  bool paused() const { return pausedByWindow || pausedByGame; }
 };
 
 MixerState& State() {
@@ -94,13 +97,13 @@ void MixVoice(const Clip& clip, Voice& voice, std::span<float> out) {
 // Frames still audible in this pull: all of them, or while paused those
 // until the fade reaches silence.
 std::size_t AudibleFrames(const MixerState& state, std::size_t frames) {
-  if (!state.paused) return frames;
+  if (!state.paused()) return frames;
   return std::min(frames, static_cast<std::size_t>(std::ceil(state.pauseGain * RampFrames)));
 }
 
 void ApplyPauseFade(MixerState& state, std::span<float> out) {
-  if (!state.paused && state.pauseGain == 1.0F) return;
-  const float step = state.paused ? -RampStep : RampStep;
+  if (!state.paused() && state.pauseGain == 1.0F) return;
+  const float step = state.paused() ? -RampStep : RampStep;
   for (std::size_t i = 0; i < out.size(); i += 2) {
     state.pauseGain = std::clamp(state.pauseGain + step, 0.0F, 1.0F);
     out[i] *= state.pauseGain;
@@ -153,14 +156,21 @@ void ReleaseClips() {
   const std::lock_guard guard(state.lock);
   state.clips = {};
   state.limiter.Reset();
-  state.paused = false;
+  state.pausedByWindow = false;
+  state.pausedByGame = false;
   state.pauseGain = 1.0F;
 }
 
 void PauseMix(bool paused) {
   MixerState& state = State();
   const std::lock_guard guard(state.lock);
-  state.paused = paused;
+  state.pausedByWindow = paused;
+}
+
+void PauseMixByGame(bool paused) {
+  MixerState& state = State();
+  const std::lock_guard guard(state.lock);
+  state.pausedByGame = paused;
 }
 
 void MixFrames(std::span<float> stereo) {

@@ -25,8 +25,10 @@ bool StopClip(int handle);
 void ReleaseClips();
 
 // Paused, the mix fades to silence and every voice holds its place; resumed,
-// it fades back in from there.
+// it fades back in from there. The window's pause (PauseMix) and the game's
+// own (PauseMixByGame) stand apart: the mix is paused while either holds.
 void PauseMix(bool paused);
+void PauseMixByGame(bool paused);
 
 // Mixes the next stereo.size() / 2 frames, interleaved left and right, in
 // -1..1 and never beyond LimiterCeiling.

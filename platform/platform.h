@@ -50,6 +50,8 @@ struct GameSettings {
   const char* fontFace;      // the text's font family, when installed
   const char* fontFallback;  // else a font pattern ("monospace:lang=ja"); the face must cover its languages
   const char* glyphAtlas;    // the text's glyphs rendered ahead, for a backend without a font library
+                             // and for a desktop without the face
+  const char* fontPackage;   // what to install for the face, named when it is missing
 };
 int SetGameSettings(const GameSettings& game);
 
@@ -59,6 +61,12 @@ int SetGameSettings(const GameSettings& game);
 int StartLibrary();
 int EndLibrary();
 const char* PlatformError();
+// Shows the player, who may have no terminal, what keeps the game from
+// running as it should: `text` and what the platform found itself (no font
+// to draw the texts with), in one message box beside the window that the
+// game does not wait for. Once per start; nothing when there is nothing to
+// say, when headless, or in the page.
+void ShowProblems(const char* text);
 
 int SetDrawTarget(int target);
 int SetColorKey(int r, int g, int b);
@@ -75,14 +83,21 @@ int PresentFrame();
 int NowMs();
 void Sleep(int ms);
 
-// buffer[code] = 1 where the key with that DirectInput code is down.
+// buffer[code] = 1 where the key with that DirectInput code is down, or went
+// down since the last call: a tap between two calls is not lost.
 int ReadKeyboard(unsigned char buffer[256]);
 
 // Uniform 0..n inclusive: high 32 bits of MT19937 output × (n + 1).
 int RandomUpTo(int n);
+// Restarts RandomUpTo from this seed, exactly as StartLibrary seeds it from NowMs.
+void SeedRandom(std::uint32_t seed);
 
 int LoadImageFile(const char* path, int flags);
 int LoadSoundFile(const char* path, int voices, int unused);
+// Why the latest LoadImageFile or LoadSoundFile gave -1, in a few words of
+// one cause ("missing", "a folder, not a file", "a damaged PNG (...)", ...);
+// empty after a load that succeeded.
+const char* LastLoadFailure();
 // Start reading and decoding a file ahead of its load, on the platform's own
 // thread where it has one, one file after another in the order given: the
 // load then finds it ready, or waits for it, and gives what it would have
@@ -91,6 +106,9 @@ int PreloadImageFile(const char* path);
 int PreloadSoundFile(const char* path);
 int StartSound(int handle, int mode, int fromStart);
 int StopSound(int handle);
+// 1: every sound holds where it is, silent; 0: they all go on from there.
+// Sounds started meanwhile wait too. Apart from the window's own pause.
+int PauseSounds(int paused);
 
 int SetTextSize(int size);
 int SetTextType(int type);

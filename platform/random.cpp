@@ -1,6 +1,5 @@
 #include "platform/random.h"
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {

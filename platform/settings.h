@@ -19,6 +19,7 @@ struct Settings {
   std::string fontFace;
   std::string fontFallback;
   std::string glyphAtlasPath;
+  std::string fontPackage;
   std::string iconPath;  // none
   bool fullscreen = false;
   bool headless = false;

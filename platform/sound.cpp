@@ -9,8 +9,10 @@
 // A file that is no playable sound gives -1 here as always; a long one
 // finishes decoding in the background.
 int LoadSoundFile(const char* path, int voices, int /*unused*/) {
+  platform::NoteLoadOutcome(path == nullptr ? "missing" : "");
   if (path == nullptr) return -1;
   auto sound = platform::TakeSound(path);
+  platform::NoteLoadOutcome(sound.failure());
   if (!sound) return -1;
   const int handle = platform::AddClip(std::clamp(voices, 1, MaxVoices));
   if (sound->encoded.empty()) {
@@ -33,5 +35,10 @@ int StartSound(int handle, int mode, int /*fromStart*/) {
 int StopSound(int handle) {
   if (!platform::StopClip(handle)) return -1;
   platform::LogSoundEvent({PresentedFrames(), handle, SoundAction::Stop, 0, -1});
+  return 0;
+}
+
+int PauseSounds(int paused) {
+  platform::PauseMixByGame(paused != 0);
   return 0;
 }

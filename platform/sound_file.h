@@ -1,22 +1,26 @@
 // Sound files decoded into the mixer's format, once at load time, read from
-// memory and resampled to the mix rate (ProbeSound and DecodeForMixer in
-// backend.h). A sound the game plays is one of the containers the backend
-// reads (the desktop's: WAVE in its common forms, Ogg Vorbis, Ogg Opus and
-// FLAC), within the limits below, with at least one frame. It decodes to
-// exactly frames × MixRate / rate frames (to within one); mono is heard on
-// both sides and beyond two channels the first two are kept.
+// memory, folded down to stereo and resampled to the mix rate (ProbeSound and
+// DecodeForMixer in backend.h). A sound the game plays is one of the
+// containers the backend reads (the desktop's: every one libsndfile
+// recognises, WAVE in its common forms, AIFF, AU, CAF, W64, RF64, FLAC, Ogg
+// Vorbis and Opus, MP3 and rarer ones), within the limits below, with at
+// least one frame. It decodes to exactly frames × MixRate / rate frames (to
+// within one); mono is heard on both sides and wider sounds are folded down
+// (DownmixGains).
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "platform/channel_mix.h"
 
 namespace platform {
 
 constexpr int MixRate = 44'100;
 constexpr int MixChannels = 2;
 
-// What a file may declare: enough for any real sound, small enough that a
-// hostile file cannot exhaust memory or time.
-constexpr int MaxChannels = 8;
+// What a file may declare (and at most MaxChannels channels): enough for any
+// real sound, small enough that a hostile file cannot exhaust memory or time.
 constexpr int MinSampleRate = 1'000;
 constexpr int MaxSampleRate = 384'000;
 constexpr long MaxSoundSeconds = 600;
@@ -32,7 +36,12 @@ struct SoundShape {
 
 struct SoundProbe {
   SoundShape shape;
-  const char* refusal = nullptr;  // why the game refuses the file; null when it takes it
+  std::string refusal;  // why the game refuses the file; empty when it takes it
 };
+
+constexpr const char* NotASound =
+    "not a sound file the game reads (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis or Opus, MP3)";
+// Why a sound is refused that the file's headers cannot tell.
+constexpr const char* UndecodableSound = "damaged: its sound does not decode";
 
 }  // namespace platform

@@ -47,8 +47,10 @@ int SetColorKey(int r, int g, int b) {
 }
 
 int LoadImageFile(const char* path, int /*flags*/) {
+  platform::NoteLoadOutcome(path == nullptr ? "missing" : "");
   if (path == nullptr) return -1;
   auto sprite = platform::TakeSprite(path, platform::settings.colorKey);
+  platform::NoteLoadOutcome(sprite.failure());
   if (!sprite) return -1;
   platform::sprites.push_back(std::move(*sprite));
   return static_cast<int>(platform::sprites.size()) - 1;

@@ -33,4 +33,4 @@ set(GAME_TEXT_SIZE 40)
 
 # Every character the game's texts use besides printable ASCII, which the
 # glyph atlas always holds (tests/present/game_text_test.cpp checks the texts).
-set(GAME_TEXT_CHARACTERS "全滅時間：分秒残り人←→　警察と泥棒の数の設定決定")
+set(GAME_TEXT_CHARACTERS "全滅時間：分秒残り人←→　警察と泥棒の数の設定決定一時停止×—")

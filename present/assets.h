@@ -2,6 +2,8 @@
 // loads into, and the one call that loads them all and sets the text style.
 #pragma once
 
+#include <string>
+
 #include "present/asset_files.h"
 
 struct AssetEntry {
@@ -17,5 +19,9 @@ extern const AssetEntry assetCatalogue[AssetCount];
 void PreloadAssets();
 
 // Call once, after StartLibrary and SetColorKey: loads every entry into its
-// handle (-1 where a file fails), then sets the text size and type.
+// handle (-1 where a file fails, with the reason in assetFailures), then
+// sets the text size and type.
 void LoadAssets();
+
+// Why each entry did not load, by catalogue index; empty for one that did.
+extern std::string assetFailures[AssetCount];

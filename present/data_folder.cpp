@@ -1,8 +1,6 @@
 #include "present/data_folder.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdio>
 #include <system_error>
 
 #include "platform/program_file.h"
@@ -15,15 +13,23 @@ namespace {
 // The installed data root seen from the installed program's folder, worked
 // out by the install rules (dist/CMakeLists.txt) from the install layout.
 constexpr char InstalledRootFromProgram[] = MURVELLO_DATA_ROOT_FROM_BINDIR;
+constexpr char BuildFolderMark[] = "CMakeCache.txt";
 
-// An unrelated "data" folder (say in the home folder a desktop menu starts
-// the game in) must not hide the game's own.
-bool HoldsGameData(const fs::path& root) {
+int GameFilesIn(const fs::path& root) {
   std::error_code error;
-  for (const AssetEntry& entry : assetCatalogue) {
-    if (fs::is_regular_file(root / entry.file.path, error)) return true;
-  }
-  return false;
+  return static_cast<int>(
+      std::count_if(std::begin(assetCatalogue), std::end(assetCatalogue),
+                    [&](const AssetEntry& entry) { return fs::is_regular_file(root / entry.file.path, error); }));
+}
+
+bool IsBuildFolder(const fs::path& root) {
+  std::error_code error;
+  return fs::is_regular_file(root / BuildFolderMark, error);
+}
+
+fs::path Absolute(const fs::path& root) {
+  std::error_code error;
+  return ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
 }
 
 }  // namespace
@@ -34,35 +40,52 @@ std::vector<fs::path> DataRootCandidates(const fs::path& program) {
   return {fs::path(), programFolder, (programFolder / InstalledRootFromProgram).lexically_normal()};
 }
 
-fs::path FindDataRoot(const fs::path& program) {
-  for (const fs::path& root : DataRootCandidates(program)) {
-    if (HoldsGameData(root)) return root;
+DataChoice ChooseDataRoot(const fs::path& program) {
+  DataChoice choice;
+  const std::vector<fs::path> candidates = DataRootCandidates(program);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const fs::path& root = candidates[i];
+    const int held = GameFilesIn(root);
+    const bool workingDirectory = i == 0;
+    if (held == AssetCount || (held > 0 && (!workingDirectory || IsBuildFolder(root)))) {
+      choice.root = root;
+      return choice;
+    }
+    if (held > 0) {
+      choice.passedOver.push_back({Absolute(root), "it holds " + std::to_string(held) + " of the game's " +
+                                                       std::to_string(AssetCount) + " files"});
+    }
   }
-  return {};
+  // None has the game's data: its files are looked for where they always were.
+  choice.passedOver.clear();
+  return choice;
 }
 
 std::vector<fs::path> SearchedDataFolders() {
   std::vector<fs::path> folders;
-  std::error_code error;
   for (const fs::path& root : DataRootCandidates(platform::ProgramFile())) {
-    const fs::path folder = ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
+    const fs::path folder = Absolute(root);
     // Started from its own folder, the program looks there only once.
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
   return folders;
 }
 
-const fs::path& DataRoot() {
-  static const fs::path root = FindDataRoot(platform::ProgramFile());
-  return root;
+const DataChoice& DataRoot() {
+  static const DataChoice choice = ChooseDataRoot(platform::ProgramFile());
+  return choice;
 }
 
-const char* DataFilePath(const char* cataloguePath) {
-  const fs::path& root = DataRoot();
-  static char joined[PATH_MAX];
-  if (root.empty()) return cataloguePath;
-  const int length = std::snprintf(joined, sizeof joined, "%s/%s", root.string().c_str(), cataloguePath);
-  // A path the system could not open anyway: the load fails like a missing file.
-  if (length < 0 || static_cast<std::size_t>(length) >= sizeof joined) return cataloguePath;
-  return joined;
+fs::path DataFolderInUse() { return Absolute(DataRoot().root); }
+
+std::string DataFilePath(const char* cataloguePath) {
+  const fs::path& root = DataRoot().root;
+  return root.empty() ? std::string(cataloguePath) : (root / cataloguePath).string();
+}
+
+void ReportDataFolder(std::FILE* out, const char* program) {
+  for (const PassedOver& passed : DataRoot().passedOver) {
+    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program, DataFolderInUse().string().c_str(),
+                 passed.folder.string().c_str(), passed.why.c_str());
+  }
 }

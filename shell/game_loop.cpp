@@ -1,5 +1,7 @@
 #include "shell/game_loop.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "present/assets.h"
 #include "present/data_folder.h"
@@ -26,11 +28,16 @@ Screen StepScreen(Screen current) {
 
 int StartUp(bool fullscreen) {
   SetWindowTitle(GameTitle);
-  SetGameSettings(MurvelloSettings);
+  // The glyph atlas (the texts' stand-in for a missing font) is read from the
+  // data folder in use, like the game's files.
+  const std::string atlas = DataFilePath(MurvelloSettings.glyphAtlas);
+  GameSettings game = MurvelloSettings;
+  game.glyphAtlas = atlas.c_str();
+  SetGameSettings(game);
   SetLogOutput(0);
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
-  SetWindowIcon(DataFilePath(WindowIconFile));
+  SetWindowIcon(DataFilePath(WindowIconFile).c_str());
   PreloadAssets();
   const int started = StartLibrary();
   if (started != 0) return started;
@@ -40,10 +47,10 @@ int StartUp(bool fullscreen) {
   return 0;
 }
 
-bool RunFrame() {
+bool RunFrame(TitleEscape titleEscape) {
   if (PumpMessages() != 0) return false;
   if (ClearTarget() != 0) return false;
-  if (screen == Screen::Title && TitleQuits()) return false;
+  if (titleEscape == TitleEscape::Quits && screen == Screen::Title && TitleQuits()) return false;
   Screen next = StepScreen(screen);
   while (next != screen) {
     screen = next;

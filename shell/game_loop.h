@@ -6,7 +6,11 @@
 // window could not be opened.
 int StartUp(bool fullscreen = false);
 
+// What Esc on the title does: end the game, or nothing where the game cannot
+// end itself (a web page cannot close, and would only stop answering keys).
+enum class TitleEscape { Quits, Ignored };
+
 // One frame: the gate, the current screen's step with any hand-overs, the
 // frame end. False once the gate fails or Esc on the title asks to quit:
 // the loop must end.
-bool RunFrame();
+bool RunFrame(TitleEscape titleEscape = TitleEscape::Quits);

@@ -11,4 +11,5 @@ constexpr GameSettings MurvelloSettings{
     .fontFace = "IPAGothic",
     .fontFallback = "monospace:lang=ja",
     .glyphAtlas = "data/glyphs.bin",
+    .fontPackage = "fonts-ipafont-gothic",
 };

@@ -3,11 +3,13 @@
 #include "platform/platform.h"
 #include "shell/frame_clock.h"
 #include "shell/keys.h"
+#include "shell/shared_seed.h"
 
 Screen screen = Screen::Title;
 std::int32_t cursorRow = 0;
 std::int32_t bannerAlpha = 0;
 std::int32_t blackoutAlpha = 0;
+Watching watching = WatchingAtStart;
 ChaseState chase;
 
 namespace {
@@ -29,7 +31,9 @@ void ResetGame() {
   cursorRow = 0;
   bannerAlpha = 0;
   blackoutAlpha = 0;
+  watching = WatchingAtStart;
+  ForgetSeed();
   ResetChase(chase);
-  for (std::int32_t& counter : keyFrames) counter = 0;
+  ResetKeys();
   frameClock = {0, 0};
 }

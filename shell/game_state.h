@@ -9,10 +9,20 @@
 
 enum class Screen { Title, Setup, Chase };
 
+// How the watcher has the chase run: paused, and how many chase frames run
+// per shown frame (1, 2, 4 or 8). Every chase starts unpaused at 1.
+struct Watching {
+  bool paused;
+  std::int32_t speed;
+};
+
 extern Screen screen;
 extern std::int32_t cursorRow;
 extern std::int32_t bannerAlpha;
 extern std::int32_t blackoutAlpha;
+extern Watching watching;
+
+constexpr Watching WatchingAtStart = {false, 1};
 
 // The chase the screens show, kept from the program's start to its end.
 extern ChaseState chase;

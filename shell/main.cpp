@@ -4,21 +4,26 @@
 
 #include "platform/platform.h"
 #include "present/asset_report.h"
+#include "present/data_folder.h"
 #include "shell/command_line.h"
 #include "shell/game_loop.h"
+#include "shell/shared_seed.h"
 
 namespace {
 
 constexpr int ExitCannotRun = 1;
 constexpr int ExitUsage = 2;
 
-int Play(bool fullscreen) {
-  if (StartUp(fullscreen) != 0) {
+int Play(const Launch& launch) {
+  if (StartUp(launch.fullscreen) != 0) {
     std::fprintf(stderr, "murvello: cannot open the game window: %s\n", PlatformError());
     EndLibrary();
     return ExitCannotRun;
   }
-  ReportFailedAssets(stderr, "murvello");
+  ReportDataFolder(stderr, "murvello");
+  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
+  ShowProblems(FailedAssetSummary(WithoutFiles::GameGoesOn).c_str());
+  if (launch.seed) StartFromSeed(*launch.seed);
   while (RunFrame()) {
   }
   EndLibrary();
@@ -34,10 +39,11 @@ int main(int argc, char** argv) {
     case LaunchAction::ShowHelp: PrintHelp(); return 0;
     case LaunchAction::ShowVersion: PrintVersion(); return 0;
     case LaunchAction::Refuse:
-      std::fprintf(stderr, "murvello: unknown option '%.*s' (murvello --help lists the options)\n",
-                   static_cast<int>(launch.refused.size()), launch.refused.data());
+      std::fprintf(stderr, "murvello: %.*s '%.*s' (murvello --help lists the options)\n",
+                   static_cast<int>(launch.reason.size()), launch.reason.data(), static_cast<int>(launch.refused.size()),
+                   launch.refused.data());
       return ExitUsage;
     case LaunchAction::Play: break;
   }
-  return Play(launch.fullscreen);
+  return Play(launch);
 }

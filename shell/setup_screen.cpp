@@ -5,6 +5,7 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/screens.h"
+#include "shell/shared_seed.h"
 #include "sim/placement.h"
 
 namespace {
@@ -71,7 +72,8 @@ Screen StepSetup() {
   }
   if (KeyFires(keyFrames[KeyLeft])) ChangeCount(-1);
   if (KeyFires(keyFrames[KeyRight])) ChangeCount(+1);
-  if (keyFrames[KeyEnter] == 1 && cursorRow == DecideRow) {
+  if (EnterPressed() && cursorRow == DecideRow) {
+    SeedChaseStarted();
     PlaceAgents(chase, GameRandom());
     bannerAlpha = 0;
     blackoutAlpha = 0;

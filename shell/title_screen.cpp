@@ -5,7 +5,7 @@
 
 Screen StepTitle() {
   DrawImage(0, 0, screenImages[TitleImageIndex], 0);
-  return keyFrames[KeyEnter] == 1 ? Screen::Setup : Screen::Title;
+  return EnterPressed() ? Screen::Setup : Screen::Title;
 }
 
 bool TitleQuits() { return keyFrames[KeyEscape] == 1; }

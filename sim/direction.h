@@ -2,10 +2,19 @@
 // and sine of its heading, each rounded to single precision.
 #pragma once
 
-#include <cmath>
-
 #include "sim/chase_state.h"
+#include "sim/exact_maths.h"
 
-inline float DirX(const Motion& agent) { return static_cast<float>(std::cos(static_cast<double>(agent.heading))); }
+inline float DirX(const Motion& agent) {
+  float cosine;
+  float sine;
+  ExactCosSin(agent.heading, cosine, sine);
+  return cosine;
+}
 
-inline float DirY(const Motion& agent) { return static_cast<float>(std::sin(static_cast<double>(agent.heading))); }
+inline float DirY(const Motion& agent) {
+  float cosine;
+  float sine;
+  ExactCosSin(agent.heading, cosine, sine);
+  return sine;
+}

@@ -1,23 +1,23 @@
 // Exact bulk atan2, cos and sin: the same single-precision results as
-// float(glibc's double function), several lanes at a time.
+// sim/exact_maths.h, several lanes at a time.
 //
 // Each lane is evaluated in double precision with a proven error bound far
 // below the gap to the next float. The answer is certain when the result
 // widened by the tolerance on both sides still rounds to one float: the
-// exact value and glibc's (within one double ulp of it) both lie in that
-// interval, and rounding to float keeps order, so they round to that float
-// too. Any lane where this fails, and every input outside the ranges below,
-// goes to glibc itself. About 1 in 30,000 lanes does.
+// exact value and its rounding to double both lie in that interval, and
+// rounding to float keeps order, so they round to that float too. Any lane
+// where this fails, and every input outside the ranges below, goes to the
+// slow exact functions. About 1 in 30,000 lanes does.
 //
 // Included only by the kernels_*.cpp files, each compiled for one
 // instruction set; everything here has internal linkage so that no version
 // can stand in for another at link time.
 #pragma once
 
-#include <math.h>
-
 #include <cstdint>
 #include <cstring>
+
+#include "sim/exact_maths.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -90,8 +90,8 @@ inline unsigned Bits(Lanes64 mask) {
 }
 
 // Results closer than this (relative) to a rounding boundary between floats
-// go to glibc. The error bounds below are at least 2^6 times smaller, which
-// covers the rounding of the widened bounds themselves.
+// go to the exact functions. The error bounds below are at least 2^6 times
+// smaller, which covers the rounding of the widened bounds themselves.
 constexpr double Tolerance = 0x1p-40;
 
 // Lanes whose result r is not certain: r(1 - Tolerance) and r(1 + Tolerance)
@@ -130,7 +130,7 @@ constexpr double TanEighthPi = 0x1.a827999fcef32p-2;
 constexpr double QuarterPiDouble = 0x1.921fb54442d18p-1;
 constexpr double HalfPiDouble = 0x1.921fb54442d18p+0;
 constexpr double PiDouble = 0x1.921fb54442d18p+1;
-// Outside this magnitude, zeros, infinities and NaN included, glibc answers.
+// Outside this magnitude, zeros, infinities and NaN included, ExactAtan2 answers.
 constexpr double SmallestOperand = 0x1p-300;
 constexpr double LargestOperand = 0x1p+300;
 
@@ -176,13 +176,13 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   return r;
 }
 
-// One whole vector of lanes, then glibc for the uncertain ones.
+// One whole vector of lanes, then the exact function for the uncertain ones.
 inline void Atan2Block(const double* y, const double* x, float* out) {
   Lanes64 uncertain;
   Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
   for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
-    out[l] = static_cast<float>(::atan2(y[l], x[l]));
+    out[l] = ExactAtan2(y[l], x[l]);
   }
 }
 
@@ -208,8 +208,8 @@ void BulkAtan2(const double* y, const double* x, float* out, int n) {
 // as C1 + C2 with C1 holding 33 bits, so q C1 is exact for |q| < 2^20 and
 // h - q C1 is exact (the two lie within a factor 2 of each other); C1 + C2
 // is within 2^-87.8 of pi/2. For |h| <= 2^16 the absolute error of r is
-// below 2^-68, so lanes with |r| < 2^-20 and q != 0 go to glibc and every
-// other r is good to 2^-48 relative.
+// below 2^-68, so lanes with |r| < 2^-20 and q != 0 go to ExactCosSin and
+// every other r is good to 2^-48 relative.
 //
 // sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) are the Taylor
 // series to r^17 and r^16: alternating with shrinking terms, so the error is
@@ -260,8 +260,7 @@ inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
   Store(sinOut, Narrow(sine));
   for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
-    cosOut[l] = static_cast<float>(::cos(static_cast<double>(heading[l])));
-    sinOut[l] = static_cast<float>(::sin(static_cast<double>(heading[l])));
+    ExactCosSin(heading[l], cosOut[l], sinOut[l]);
   }
 }
 

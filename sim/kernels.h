@@ -14,13 +14,17 @@
 // and caught flags to the width of the differences' lanes.
 constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
 
-struct PaddedOfficers {
+// Lists the kernels read in whole vectors start on the widest vector's
+// boundary, so that no load straddles two cache lines.
+constexpr int VectorAlignment = 64;
+
+struct alignas(VectorAlignment) PaddedOfficers {
   double x[LaneCapacity];
   double y[LaneCapacity];
   std::int64_t target[LaneCapacity];
 };
 
-struct PaddedThieves {
+struct alignas(VectorAlignment) PaddedThieves {
   double x[LaneCapacity];
   double y[LaneCapacity];
   std::int64_t caught[LaneCapacity];
@@ -36,7 +40,7 @@ struct ThreatReaches {
 
 // Every thief as a key whose order is nearest first, lowest index on equal
 // distances; NoCandidate for those caught or out of reach.
-struct CandidateList {
+struct alignas(VectorAlignment) CandidateList {
   std::int64_t key[LaneCapacity];
   // Keys in the list, a whole number of vectors.
   int count;

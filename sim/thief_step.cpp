@@ -30,9 +30,9 @@ struct ThiefPasses {
   // to first[k + 1], so that one call takes all the bearings of the frame;
   // the last scan may write a vector's length past them.
   int first[AgentCapacity + 1];
-  double dy[AgentCapacity * AgentCapacity + LaneCapacity];
-  double dx[AgentCapacity * AgentCapacity + LaneCapacity];
-  float bearings[AgentCapacity * AgentCapacity];
+  alignas(VectorAlignment) double dy[AgentCapacity * AgentCapacity + LaneCapacity];
+  alignas(VectorAlignment) double dx[AgentCapacity * AgentCapacity + LaneCapacity];
+  alignas(VectorAlignment) float bearings[AgentCapacity * AgentCapacity];
 };
 
 // Too large for the stack of every platform; one per thread, as each

@@ -1,7 +1,8 @@
 // The game in the browser: the desktop's start-up and frame loop, unchanged.
 // For tests and demos the page may name a seed, a key script and a frame to
 // stop at (seed=, script=, stop= in its address); the same script replays in
-// `murvello-lab play`.
+// `murvello-lab play`. With chases= in its address the page runs the chase
+// checks of web/chase_checks.h instead of the game.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include "platform/platform.h"
 #include "present/asset_report.h"
 #include "shell/game_loop.h"
+#include "web/chase_checks.h"
 
 // clang-format off
 EM_JS(int, murvello_replay_seed, (), { return Module.murvelloReplay.seed; });
 EM_JS(int, murvello_replay_stop, (), { return Module.murvelloReplay.stop; });
+EM_JS(int, murvello_replay_chases, (), { return Module.murvelloReplay.chases; });
 EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
 EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
 EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
@@ -42,16 +45,20 @@ int main() {
   const platform::KeyScript script = PageScript();
   const int seed = murvello_replay_seed();
   const int stop = murvello_replay_stop();
+  if (murvello_replay_chases() != 0) {
+    RunChaseChecks(static_cast<std::uint32_t>(seed));
+    return 0;
+  }
   if (StartUp() != 0) {
     std::fprintf(stderr, "murvello: cannot start: %s\n", PlatformError());
     return 1;
   }
-  ReportFailedAssets(stderr, "murvello");
+  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
     platform::ApplyKeyScript(script, frame);
-    if (!RunFrame()) break;
+    if (!RunFrame(TitleEscape::Ignored)) break;
   }
   WriteSoundLog(SoundLogPath);
   murvello_game_ended(SoundLogPath);

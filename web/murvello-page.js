@@ -1,5 +1,6 @@
 // The page around the game: canvas and scaling, keys, focus, sound output,
-// the data files, and the replay settings that tests pass in the address.
+// the data files and what failed to load, the replay settings that tests
+// pass in the address, and the game's own script.
 'use strict';
 
 (function () {
@@ -11,6 +12,7 @@
   const KeyCodes = {
     Enter: 0x1C, NumpadEnter: 0x9C, Escape: 0x01,
     ArrowUp: 0xC8, ArrowDown: 0xD0, ArrowLeft: 0xCB, ArrowRight: 0xCD,
+    KeyP: 0x19, Space: 0x39, KeyF: 0x21, Tab: 0x0F,
   };
   const NoValue = -1;
 
@@ -22,11 +24,14 @@
   const image = context.createImageData(Width, Height);
   const status = document.getElementById('status');
 
-  // What tests read: time to the first frame, frame periods, the sound log.
-  // shots= names frames whose canvas pixels are kept, as base64 RGBA.
+  // What tests read: time to the first frame, frame periods, the sound log,
+  // the files that failed to load. shots= names frames whose canvas pixels
+  // are kept, as base64 RGBA; with chases= the trace table and the captures
+  // of one whole chase instead.
   const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
   const stats = (window.murvelloStats = {
-    firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false,
+    firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
+    traceTable: null, captures: null,
   });
   let lastFrameAt = null;
 
@@ -75,9 +80,42 @@
     node.connect(audio.destination);
   }
 
+  // What failed to load, on the canvas over the game's frames until the
+  // first key (a missing title would leave it black and silent) and in the
+  // footer for good.
+  const { failures } = stats;
+  let failuresShown = false;
+  const FailureHeading = '読み込めなかったファイル Files that did not load:';
+  const FailureFont = '15px sans-serif';
+  const FailureLine = 20;
+  const FailureMargin = 10;
+
+  function drawFailures() {
+    if (!failuresShown) return;
+    const lines = [FailureHeading, ...failures];
+    const height = lines.length * FailureLine + FailureMargin;
+    context.fillStyle = 'rgba(60, 0, 0, 0.85)';
+    context.fillRect(0, Height - height, Width, height);
+    context.fillStyle = '#fcc';
+    context.font = FailureFont;
+    context.textBaseline = 'top';
+    const top = Height - height + FailureMargin / 2;
+    const room = Width - 2 * FailureMargin;
+    lines.forEach((line, i) => context.fillText(line, FailureMargin, top + i * FailureLine, room));
+  }
+
+  function showFailure(what) {
+    console.error(`murvello: ${what}`);
+    failures.push(what);
+    failuresShown = true;
+    status.textContent = `${FailureHeading} ${failures.join(', ')}`;
+    drawFailures();
+  }
+
   function onKey(event, down) {
     // Browsers start sound and full screen only in a user's gesture.
     if (down) {
+      failuresShown = false;
       startAudio();
       if (fullscreenWanted) setFullscreen(true);
       fullscreenWanted = false;
@@ -99,8 +137,13 @@
   }
 
   async function fetchBytes(url) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    let response;
+    try {
+      response = await fetch(url);
+    } catch (error) {
+      throw new Error(`${url}: ${error.message}`);
+    }
+    if (!response.ok) throw new Error(`${url}: HTTP ${response.status} ${response.statusText}`.trim());
     return new Uint8Array(await response.arrayBuffer());
   }
 
@@ -145,24 +188,37 @@
   // module finds the Ogg itself at first, and the WAVE once its path has
   // left `decoding` (see BrowserStillDecoding).
   const BackgroundOggBytes = 200000;
-  const isBackgroundOgg = (name, bytes) => name.endsWith('.ogg') && bytes.length >= BackgroundOggBytes;
   const decoding = new Set();
 
-  // The data files into the module's file system, and the key script, before main.
-  async function loadData() {
-    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    const fetched = await Promise.all(names.map((name) => fetchBytes(`data/${name}`)));
-    const files = await Promise.all(names.map((name, i) => (
-      name.endsWith('.ogg') && !isBackgroundOgg(name, fetched[i]) ? decodeOgg(fetched[i]) : fetched[i])));
-    Module.FS.mkdir('/data');
-    names.forEach((name, i) => Module.FS.writeFile(`/data/${name}`, files[i]));
-    names.filter((name, i) => isBackgroundOgg(name, fetched[i])).forEach((name) => {
-      const path = `/data/${name}`;
+  // One data file into the module's file system. A file that fails is named
+  // on the canvas and the game goes on without it, as on the desktop.
+  async function loadDataFile(name) {
+    const path = `/data/${name}`;
+    let bytes;
+    try {
+      bytes = await fetchBytes(`data/${name}`);
+    } catch (error) {
+      showFailure(error.message);
+      return;
+    }
+    if (!name.endsWith('.ogg')) {
+      Module.FS.writeFile(path, bytes);
+    } else if (bytes.length < BackgroundOggBytes) {
+      Module.FS.writeFile(path, await decodeOgg(bytes));
+    } else {
+      Module.FS.writeFile(path, bytes);
       decoding.add(path);
-      decodeOgg(Module.FS.readFile(path))
+      decodeOgg(bytes)
         .then((wave) => Module.FS.writeFile(path, wave))
         .finally(() => decoding.delete(path));
-    });
+    }
+  }
+
+  // The data files, each on its own, and the key script, before main.
+  async function loadData() {
+    Module.FS.mkdir('/data');
+    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
+    await Promise.all(names.map(loadDataFile));
     if (params.has('script')) {
       Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
     }
@@ -170,17 +226,20 @@
 
   window.Module = {
     canvas,
-    murvelloReplay: { seed: numberParam('seed'), stop: numberParam('stop'), script: '' },
+    murvelloReplay: {
+      seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
+    },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
       loadData()
-        .catch((error) => { status.textContent = `Cannot load the game's files: ${error.message}`; })
+        .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
     murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
+      drawFailures();
       const now = performance.now();
       if (lastFrameAt === null) stats.firstFrameMs = now;
       else stats.periods.push(now - lastFrameAt);
@@ -201,12 +260,17 @@
       audio = null;
       audioWanted = false;
     },
+    murvelloChasesDone(table, captures) {
+      stats.traceTable = table;
+      stats.captures = captures;
+      stats.done = true;
+    },
     murvelloGameEnded(path) {
       stats.soundLog = Module.FS.readFile(Module.UTF8ToString(path), { encoding: 'utf8' });
       stats.done = true;
-      if (!params.has('stop')) status.textContent = 'The game has ended: reload the page to play again.';
     },
     printErr(text) { console.error(text); },
+    onAbort(what) { showFailure(`murvello.wasm: ${what}`); },
   };
 
   window.murvelloCanvasBase64 = canvasBase64;
@@ -218,4 +282,9 @@
   document.getElementById('fullscreen').addEventListener('click', () => { toggleFullscreen(); canvas.focus(); });
   fitCanvas();
   canvas.focus();
+  // The game itself, after Module above; a script that fails to load shows too.
+  const game = document.createElement('script');
+  game.src = 'murvello.js';
+  game.onerror = () => showFailure('murvello.js: not loaded');
+  document.body.append(game);
 }());

@@ -7,16 +7,21 @@
 namespace platform {
 namespace {
 
+// The variable's value when it names something: an empty one names nothing.
+const char* Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
 bool HasDisplayVariable() {
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-         std::getenv("SDL_VIDEODRIVER") != nullptr;
+  return Named("DISPLAY") != nullptr || Named("WAYLAND_DISPLAY") != nullptr || Named("SDL_VIDEODRIVER") != nullptr;
 }
 
 }  // namespace
 
 void PrepareDisplaySession() {
   if (!HasDisplayVariable()) {
-    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY names one");
   }
   // SDL asks the session bus to keep the screen saver off. Without a bus in
   // the environment libdbus forks a dbus-launch to start one, a bus that
@@ -26,11 +31,13 @@ void PrepareDisplaySession() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+bool OnlyX() { return Named("SDL_VIDEODRIVER") == nullptr && Named("WAYLAND_DISPLAY") == nullptr; }
+
 std::string UnreachableDisplay() {
-  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return {};
+  if (Named("SDL_VIDEODRIVER") != nullptr) return {};
   std::string names;
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* name = std::getenv(variable);
+    const char* name = Named(variable);
     if (name == nullptr) continue;
     if (!names.empty()) names += " nor ";
     names += "the display \"" + std::string(name) + "\" (" + variable + ")";

@@ -9,6 +9,11 @@ namespace platform {
 // display is named at all.
 void PrepareDisplaySession();
 
+// With no Wayland display named, SDL would still try one when X cannot be
+// reached, and libwayland would print its own complaint about
+// XDG_RUNTIME_DIR before the game's message: X alone is tried then.
+bool OnlyX();
+
 // The display named in the environment, said as unreachable, where SDL fell
 // back to a driver that shows nothing; empty where none is named.
 std::string UnreachableDisplay();

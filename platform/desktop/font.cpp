@@ -9,9 +9,13 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "platform/desktop/font_lookup.h"
+#include "platform/desktop/problem_box.h"
+#include "platform/file_bytes.h"
+#include "platform/glyph_atlas.h"
 #include "platform/say.h"
 #include "platform/settings.h"
 
@@ -40,6 +44,8 @@ struct OpenFont {
 };
 
 std::optional<OpenFont> font;
+// Without a font: the glyphs the build rendered for the page, one atlas a size.
+std::optional<std::vector<GlyphAtlas>> atlases;
 bool lookedUp = false;
 std::future<std::optional<OpenFont>> pendingLookup;
 
@@ -62,18 +68,48 @@ std::optional<OpenFont> Open(const std::string& family, const std::string& fallb
   return open;
 }
 
+std::optional<std::vector<GlyphAtlas>> OpenAtlases() {
+  const auto bytes = ReadFileBytes(settings.glyphAtlasPath.c_str());
+  if (!bytes) return std::nullopt;
+  return DecodeGlyphAtlases(*bytes);
+}
+
+// Said once a run, on stderr and in the player's message box when the texts
+// cannot be drawn at all.
+void ReportNoFont() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  const char* face = settings.fontFace.c_str();
+  const char* fallback = settings.fontFallback.c_str();
+  const char* package = settings.fontPackage.c_str();
+  if (atlases) {
+    Say("no usable font (%s or %s); the texts are drawn from the glyph atlas %s instead (install %s for the font)",
+        face, fallback, settings.glyphAtlasPath.c_str(), package);
+    return;
+  }
+  Say("no usable font (%s or %s); texts are not drawn (install %s)", face, fallback, package);
+  NoteProblem("No font for the texts was found (" + settings.fontFace + "), so they are not drawn. Install the package " +
+              settings.fontPackage + " (sudo apt install " + settings.fontPackage + ").");
+}
+
 OpenFont* Font() {
   if (!lookedUp) {
     lookedUp = true;
     font = pendingLookup.valid() ? pendingLookup.get() : Open(settings.fontFace, settings.fontFallback);
     if (font) ApplySize(*font);
-    static bool reported = false;
-    if (!font && !reported) {
-      reported = true;
-      Say("no usable font (%s or %s); texts are not drawn", settings.fontFace.c_str(), settings.fontFallback.c_str());
+    if (!font) {
+      atlases = OpenAtlases();
+      ReportNoFont();
     }
   }
   return font ? &*font : nullptr;
+}
+
+// The atlas when there is no font and it holds the size asked for.
+const GlyphAtlas* Atlas() {
+  if (Font() != nullptr || !atlases) return nullptr;
+  return AtlasOfSize(*atlases, settings.textSize);
 }
 
 Glyph Render(FT_Face face, char32_t code) {
@@ -104,6 +140,7 @@ Glyph Render(FT_Face face, char32_t code) {
 }  // namespace
 
 const Glyph* FindGlyph(char32_t code) {
+  if (const GlyphAtlas* fallback = Atlas()) return FindAtlasGlyph(*fallback, code);
   OpenFont* open = Font();
   if (open == nullptr) return nullptr;
   auto found = open->glyphs.find(code);
@@ -112,6 +149,7 @@ const Glyph* FindGlyph(char32_t code) {
 }
 
 FontMetrics CurrentFontMetrics() {
+  if (const GlyphAtlas* fallback = Atlas()) return {fallback->ascent};
   const OpenFont* open = Font();
   return {open != nullptr ? open->ascent : 0};
 }
@@ -132,6 +170,7 @@ void CloseFont() {
   // Dropping a lookup still under way waits for it to end.
   pendingLookup = {};
   font.reset();
+  atlases.reset();
   lookedUp = false;
 }
 

@@ -1,9 +1,12 @@
 // PNG decoding from memory.
 #include <png.h>
 
+#include <array>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -17,19 +20,27 @@ struct MemoryReader {
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
   auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
-  if (length > reader->bytes.size() - reader->offset) png_error(png, "truncated");
+  if (length > reader->bytes.size() - reader->offset) png_error(png, "cut short");
   std::memcpy(out, reader->bytes.data() + reader->offset, length);
   reader->offset += length;
 }
 
-// libpng prints to stderr by default; a bad asset only fails its load.
-[[noreturn]] void FailQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// libpng's own words for what it found wrong.
+using ErrorText = std::array<char, 128>;
+
+// libpng prints to stderr by default; a bad asset only fails its load, and
+// keeps libpng's reason for it.
+[[noreturn]] void FailQuietly(png_structp png, png_const_charp message) {
+  auto* text = static_cast<ErrorText*>(png_get_error_ptr(png));
+  std::snprintf(text->data(), text->size(), "%s", message);
+  png_longjmp(png, 1);
+}
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 class ReadStruct {
  public:
-  ReadStruct()
-      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, IgnoreWarning)),
+  explicit ReadStruct(ErrorText& error)
+      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, FailQuietly, IgnoreWarning)),
         info_(png_ ? png_create_info_struct(png_) : nullptr) {}
   ~ReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
   ReadStruct(const ReadStruct&) = delete;
@@ -65,23 +76,25 @@ void RequestArgbWords(png_structp png, png_infop info) {
   png_read_update_info(png, info);
 }
 
+enum class Outcome { Read, Damaged, TooLarge };
+
 // Everything that can longjmp lives here; the buffers belong to the caller so
 // that no destructor is skipped when libpng bails out.
-bool ReadRows(const ReadStruct& reader, MemoryReader& source, std::vector<png_bytep>& rows, Image& image) {
+Outcome ReadRows(const ReadStruct& reader, MemoryReader& source, std::vector<png_bytep>& rows, Image& image) {
   png_structp png = reader.png();
   png_infop info = reader.info();
-  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  if (setjmp(png_jmpbuf(png)) != 0) return Outcome::Damaged;
 
   png_set_read_fn(png, &source, ReadFromMemory);
-  png_set_user_limits(png, MaxImageSide, MaxImageSide);
   png_read_info(png, info);
-  RequestArgbWords(png, info);
-
   const auto width = png_get_image_width(png, info);
   const auto height = png_get_image_height(png, info);
+  // Told apart from damage: the header is sound, the picture too large.
+  if (width > MaxImageSide || height > MaxImageSide) return Outcome::TooLarge;
+  RequestArgbWords(png, info);
+
   const std::size_t rowBytes = png_get_rowbytes(png, info);
-  if (width == 0 || height == 0 || width > MaxImageSide || height > MaxImageSide) return false;
-  if (rowBytes != static_cast<std::size_t>(width) * 4) return false;
+  if (width == 0 || height == 0 || rowBytes != static_cast<std::size_t>(width) * 4) return Outcome::Damaged;
 
   image.pixels.resize(static_cast<std::size_t>(width) * height);
   rows.resize(height);
@@ -93,21 +106,26 @@ bool ReadRows(const ReadStruct& reader, MemoryReader& source, std::vector<png_by
 
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
-  return true;
+  return Outcome::Read;
 }
 
 }  // namespace
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-  ReadStruct reader;
-  if (!reader.valid()) return std::nullopt;
+Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return LoadFailure{NotPng};
+  ErrorText error{};
+  ReadStruct reader(error);
+  if (!reader.valid()) return LoadFailure{"cannot be decoded: out of memory"};
 
   MemoryReader source{bytes};
   std::vector<png_bytep> rows;
   Image image;
-  if (!ReadRows(reader, source, rows, image)) return std::nullopt;
-  return image;
+  switch (ReadRows(reader, source, rows, image)) {
+    case Outcome::Read: return image;
+    case Outcome::TooLarge: return LoadFailure{TooLargePicture};
+    case Outcome::Damaged: break;
+  }
+  return LoadFailure{std::string(DamagedPng) + " (" + error.data() + ")"};
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,9 +20,9 @@ namespace {
 enum class FileKind { Image, Sound };
 
 struct PreparedFile {
-  std::optional<Sprite> sprite;
+  std::optional<Loaded<Sprite>> sprite;
   std::uint32_t colorKey = 0;  // the sprite's
-  std::optional<PreparedSound> sound;
+  std::optional<Loaded<PreparedSound>> sound;
 };
 
 using Key = std::pair<std::string, FileKind>;
@@ -78,14 +79,14 @@ std::optional<PreparedFile> Take(const char* path, FileKind kind) {
 
 }  // namespace
 
-std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) {
+Loaded<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) {
   auto file = Take(path, FileKind::Image);
-  if (file && file->colorKey == colorKey) return std::move(file->sprite);
+  if (file && file->colorKey == colorKey) return std::move(*file->sprite);
   return PrepareSprite(path, colorKey);
 }
 
-std::optional<PreparedSound> TakeSound(const char* path) {
-  if (auto file = Take(path, FileKind::Sound)) return std::move(file->sound);
+Loaded<PreparedSound> TakeSound(const char* path) {
+  if (auto file = Take(path, FileKind::Sound)) return std::move(*file->sound);
   return PrepareSound(path);
 }
 

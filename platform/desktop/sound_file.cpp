@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "platform/desktop/sound_reader.h"
@@ -60,17 +61,40 @@ class MixerSamples {
   std::vector<std::int16_t> samples_;
 };
 
-SoundProbe Probe(const SoundReader& reader) {
-  if (!reader.open()) return {{}, "not a WAVE, Ogg Vorbis, Ogg Opus or FLAC file that libsndfile can read"};
+// The containers a damaged file is still known by, from its first bytes.
+struct Container {
+  std::size_t offset;
+  const char* tag;
+  const char* name;
+};
+constexpr Container Containers[] = {
+    {8, "WAVE", "WAVE"}, {0, "RF64", "RF64"}, {0, "riff", "W64"}, {8, "AIFF", "AIFF"}, {8, "AIFC", "AIFF"},
+    {0, ".snd", "AU"},   {0, "caff", "CAF"},  {0, "OggS", "Ogg"}, {0, "fLaC", "FLAC"},
+};
+
+std::string Unopened(std::span<const std::uint8_t> bytes) {
+  for (const Container& container : Containers) {
+    if (bytes.size() >= container.offset + 4 && std::memcmp(bytes.data() + container.offset, container.tag, 4) == 0) {
+      return std::string("a damaged ") + container.name + " file";
+    }
+  }
+  return NotASound;
+}
+
+SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes) {
+  if (!reader.open()) return {{}, Unopened(bytes)};
   const SF_INFO& info = reader.info();
   const SoundShape shape{info.samplerate, info.channels, info.frames};
-  if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) return {shape, "rate outside 1,000 to 384,000 Hz"};
+  if (!reader.readable()) return {shape, "more than 8 channels"};
+  if (shape.rate < MinSampleRate || shape.rate > MaxSampleRate) {
+    return {shape, "a sample rate outside 1,000 to 384,000 Hz"};
+  }
   if (shape.frames < 1) return {shape, "no sound in it"};
   // A stream cut short plays what it holds, up to the longest the game takes.
   if (shape.frames != UnknownFrames && shape.frames > shape.rate * MaxSoundSeconds) {
     return {shape, "longer than 10 minutes"};
   }
-  return {shape, nullptr};
+  return {shape, {}};
 }
 
 // Streams the reader through the resampler into `out`; false when the sound
@@ -104,13 +128,13 @@ bool Copy(SoundReader& reader, MixerSamples& out) {
 
 SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
   const SoundReader reader(bytes);
-  return Probe(reader);
+  return Probe(reader, bytes);
 }
 
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes) {
   SoundReader reader(bytes);
-  const SoundProbe probe = Probe(reader);
-  if (probe.refusal != nullptr) return std::nullopt;
+  const SoundProbe probe = Probe(reader, bytes);
+  if (!probe.refusal.empty()) return std::nullopt;
   const SoundShape& shape = probe.shape;
   const std::int64_t plausible =
       shape.frames == UnknownFrames

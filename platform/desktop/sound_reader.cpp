@@ -1,33 +1,53 @@
 #include "platform/desktop/sound_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-
-#include "platform/sound_file.h"
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t ReadChunkFrames = 1024;
 
-// A file is handed to libsndfile only when it starts like one of ours.
-bool LooksLikeOurs(std::span<const std::uint8_t> bytes) {
-  const auto at = [&](std::size_t offset, const char* tag) {
-    return bytes.size() >= offset + 4 && std::memcmp(bytes.data() + offset, tag, 4) == 0;
-  };
-  return (at(0, "RIFF") && at(8, "WAVE")) || at(0, "OggS") || at(0, "fLaC");
+Speaker SpeakerOf(int position) {
+  switch (position) {
+    case SF_CHANNEL_MAP_LEFT:
+    case SF_CHANNEL_MAP_FRONT_LEFT:
+    case SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER:
+    case SF_CHANNEL_MAP_TOP_FRONT_LEFT: return Speaker::Left;
+    case SF_CHANNEL_MAP_RIGHT:
+    case SF_CHANNEL_MAP_FRONT_RIGHT:
+    case SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER:
+    case SF_CHANNEL_MAP_TOP_FRONT_RIGHT: return Speaker::Right;
+    case SF_CHANNEL_MAP_MONO:
+    case SF_CHANNEL_MAP_CENTER:
+    case SF_CHANNEL_MAP_FRONT_CENTER:
+    case SF_CHANNEL_MAP_TOP_CENTER:
+    case SF_CHANNEL_MAP_TOP_FRONT_CENTER: return Speaker::Centre;
+    case SF_CHANNEL_MAP_LFE: return Speaker::Lfe;
+    case SF_CHANNEL_MAP_REAR_LEFT:
+    case SF_CHANNEL_MAP_SIDE_LEFT:
+    case SF_CHANNEL_MAP_TOP_REAR_LEFT: return Speaker::SurroundLeft;
+    case SF_CHANNEL_MAP_REAR_RIGHT:
+    case SF_CHANNEL_MAP_SIDE_RIGHT:
+    case SF_CHANNEL_MAP_TOP_REAR_RIGHT: return Speaker::SurroundRight;
+    case SF_CHANNEL_MAP_REAR_CENTER:
+    case SF_CHANNEL_MAP_TOP_REAR_CENTER: return Speaker::SurroundCentre;
+    default: return Speaker::Unknown;
+  }
 }
 
-bool IsOurContainer(int format) {
-  switch (format & SF_FORMAT_TYPEMASK) {
-    case SF_FORMAT_WAV:
-    case SF_FORMAT_WAVEX:
-    case SF_FORMAT_OGG:
-    case SF_FORMAT_FLAC: return true;
-    default: return false;
+// The file's own speaker map where it has one (WAVE_FORMAT_EXTENSIBLE, CAF),
+// else the usual order for its channel count.
+std::array<StereoGains, MaxChannels> GainsFor(SNDFILE* file, int channels) {
+  std::vector<int> map(static_cast<std::size_t>(channels));
+  if (sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) == SF_TRUE) {
+    std::vector<Speaker> speakers(map.size());
+    std::transform(map.begin(), map.end(), speakers.begin(), SpeakerOf);
+    return DownmixGains(speakers);
   }
+  return DownmixGains(DefaultSpeakers(channels));
 }
 
 float Clean(float sample) {
@@ -38,7 +58,6 @@ float Clean(float sample) {
 }  // namespace
 
 SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
-  if (!LooksLikeOurs(bytes)) return;
   static SF_VIRTUAL_IO io{
       [](void* data) -> sf_count_t { return static_cast<sf_count_t>(static_cast<Memory*>(data)->bytes.size()); },
       [](sf_count_t offset, int whence, void* data) -> sf_count_t {
@@ -59,11 +78,10 @@ SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
       [](const void*, sf_count_t, void*) -> sf_count_t { return 0; },
       [](void* data) -> sf_count_t { return static_cast<Memory*>(data)->offset; },
   };
+  // A zeroed SF_INFO asks libsndfile to recognise the container from its
+  // header; header-less (raw) data is never taken that way.
   file_ = sf_open_virtual(&io, SFM_READ, &info_, &memory_);
-  if (file_ != nullptr && (!IsOurContainer(info_.format) || info_.channels < 1 || info_.channels > MaxChannels)) {
-    sf_close(file_);
-    file_ = nullptr;
-  }
+  if (file_ != nullptr && readable()) gains_ = GainsFor(file_, info_.channels);
 }
 
 SoundReader::~SoundReader() {
@@ -71,6 +89,7 @@ SoundReader::~SoundReader() {
 }
 
 std::size_t SoundReader::ReadStereo(std::span<float> out) {
+  if (!readable()) return 0;
   std::array<float, ReadChunkFrames * MaxChannels> chunk;
   const auto channels = static_cast<std::size_t>(info_.channels);
   const std::size_t wanted = std::min(out.size() / 2, ReadChunkFrames);
@@ -78,8 +97,15 @@ std::size_t SoundReader::ReadStereo(std::span<float> out) {
   if (got <= 0) return 0;
   for (std::size_t f = 0; f < static_cast<std::size_t>(got); ++f) {
     const float* frame = chunk.data() + f * channels;
-    out[2 * f] = Clean(frame[0]);
-    out[2 * f + 1] = Clean(frame[channels > 1 ? 1 : 0]);
+    float left = 0.0F;
+    float right = 0.0F;
+    for (std::size_t c = 0; c < channels; ++c) {
+      const float sample = Clean(frame[c]);
+      left += sample * gains_[c].left;
+      right += sample * gains_[c].right;
+    }
+    out[2 * f] = Clean(left);
+    out[2 * f + 1] = Clean(right);
   }
   return static_cast<std::size_t>(got);
 }

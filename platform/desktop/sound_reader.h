@@ -3,26 +3,32 @@
 
 #include <sndfile.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
+
+#include "platform/channel_mix.h"
 
 namespace platform {
 
 class SoundReader {
  public:
-  // Opens WAVE, Ogg (Vorbis, Opus) and FLAC only: other containers that
-  // libsndfile knows are no sound files of the game's, and each reader less
-  // is less to trust with a stranger's bytes.
+  // Opens every container libsndfile recognises from the bytes themselves
+  // (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis and Opus, MP3 and its
+  // rarer ones); header-less data never.
   explicit SoundReader(std::span<const std::uint8_t> bytes);
   ~SoundReader();
   SoundReader(const SoundReader&) = delete;
   SoundReader& operator=(const SoundReader&) = delete;
 
   bool open() const { return file_ != nullptr; }
+  // Open, with 1 to MaxChannels channels: only then are frames read.
+  bool readable() const { return open() && info_.channels >= 1 && info_.channels <= MaxChannels; }
   const SF_INFO& info() const { return info_; }
 
-  // Reads up to out.size() / 2 frames as stereo in -1..1 (NaN as silence);
-  // the frames read, 0 at the end or on an error.
+  // Reads up to out.size() / 2 frames as stereo in -1..1 (NaN as silence),
+  // wider sounds folded down (DownmixGains); the frames read, 0 at the end
+  // or on an error.
   std::size_t ReadStereo(std::span<float> out);
 
  private:
@@ -34,6 +40,7 @@ class SoundReader {
   Memory memory_;
   SF_INFO info_{};
   SNDFILE* file_ = nullptr;
+  std::array<StereoGains, MaxChannels> gains_{};
 };
 
 }  // namespace platform

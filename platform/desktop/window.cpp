@@ -1,5 +1,6 @@
 #include "platform/backend.h"
 
+#include <clocale>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -7,9 +8,11 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/desktop/controller_events.h"
 #include "platform/desktop/display_session.h"
 #include "platform/desktop/keyboard.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/problem_box.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/desktop/vsync_rate.h"
 #include "platform/file_bytes.h"
@@ -130,7 +133,7 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
 
 class Window {
  public:
-  Window(const char* title, const std::string& icon, bool full) : video_(SDL_INIT_VIDEO) {
+  Window(const char* title, const std::string& icon, bool full) : video_(StartVideo()) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     for (const std::string_view invisible : InvisibleDrivers) {
       if (driver == invisible) throw std::runtime_error(InvisibleDriverError(driver));
@@ -147,7 +150,15 @@ class Window {
     Show(BackPixels());
   }
 
-  void SetCaption(const char* title) { SDL_SetWindowTitle(window_.get(), title); }
+  // SDL hands a title to X through the C library's character locale, and
+  // under the "C" locale leaves the title unchanged when it holds anything
+  // beyond ASCII. Titles are UTF-8.
+  void SetCaption(const char* title) {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    SDL_SetWindowTitle(window_.get(), title);
+    std::setlocale(LC_CTYPE, previous.c_str());
+  }
 
   // Borderless on the window's display; back to the window's size it had.
   void SetFullscreen(bool on) { SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
@@ -180,7 +191,7 @@ class Window {
         break;
       case SDL_KEYUP: OnKeyEvent(event.key.keysym.scancode, false); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-      default: break;
+      default: OnControllerEvent(event); break;
     }
   }
 
@@ -199,6 +210,17 @@ class Window {
         Show(BackPixels());
         break;
       default: break;
+    }
+  }
+
+  // SDL's video, or why the display cannot be reached.
+  static SdlSubsystem StartVideo() {
+    if (!OnlyX()) return SdlSubsystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    try {
+      return SdlSubsystem(SDL_INIT_VIDEO);
+    } catch (const std::runtime_error&) {
+      throw std::runtime_error(InvisibleDriverError("x11"));
     }
   }
 
@@ -227,14 +249,21 @@ void SetFullscreenMode(bool on) {
   if (window) window->SetFullscreen(on);
 }
 
-void CloseWindow() { window.reset(); }
+void CloseWindow() {
+  CloseProblemBox();
+  window.reset();
+}
 
 void SetWindowCaption(const char* title) {
   if (window) window->SetCaption(title);
 }
 
 void HandleWindowEvents() {
-  if (window) window->HandleEvents();
+  if (window) {
+    window->HandleEvents();
+  } else {
+    HandleControllerEvents();
+  }
 }
 
 bool WindowClosed() { return window && window->closed(); }

@@ -1,6 +1,7 @@
 // PNG in and out through the stb header-only codecs.
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/canvas.h"
@@ -27,17 +28,23 @@ struct StbFree {
 
 }  // namespace
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < sizeof PngSignature || std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) != 0 ||
-      bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-    return std::nullopt;
+Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < sizeof PngSignature || std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) != 0) {
+    return LoadFailure{NotPng};
   }
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return LoadFailure{"larger than 256 MB"};
+  const int size = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
-  std::unique_ptr<stbi_uc, StbFree> rgba(
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, Rgba));
-  if (!rgba || width <= 0 || height <= 0 || width > MaxImageSide || height > MaxImageSide) return std::nullopt;
+  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) != 0 &&
+      (width > MaxImageSide || height > MaxImageSide)) {
+    return LoadFailure{TooLargePicture};
+  }
+  std::unique_ptr<stbi_uc, StbFree> rgba(stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, Rgba));
+  if (!rgba || width <= 0 || height <= 0) {
+    return LoadFailure{std::string(DamagedPng) + " (" + stbi_failure_reason() + ")"};
+  }
   Image image{width, height, {}};
   image.pixels.resize(static_cast<std::size_t>(width) * height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-std::optional<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) { return PrepareSprite(path, colorKey); }
+Loaded<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) { return PrepareSprite(path, colorKey); }
 
-std::optional<PreparedSound> TakeSound(const char* path) { return PrepareSound(path); }
+Loaded<PreparedSound> TakeSound(const char* path) { return PrepareSound(path); }
 
 void DropPreloads() {}
 

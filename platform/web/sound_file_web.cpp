@@ -15,10 +15,6 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
 }
 
-// Source channel for an output channel: mono goes to both sides, wider
-// sounds give their first two.
-int SourceChannel(int channels, int output) { return std::min(output, channels - 1); }
-
 std::optional<std::vector<std::int16_t>> ConvertForMixer(const Pcm& pcm) {
   const std::size_t sourceFrames = pcm.samples.size() / static_cast<std::size_t>(pcm.channels);
   if (sourceFrames == 0) return std::nullopt;
@@ -27,17 +23,24 @@ std::optional<std::vector<std::int16_t>> ConvertForMixer(const Pcm& pcm) {
   if (frames == 0) return std::nullopt;
   std::vector<std::int16_t> mixed(frames * MixChannels);
   const double step = static_cast<double>(pcm.rate) / MixRate;
+  const auto gains = DownmixGains(DefaultSpeakers(pcm.channels));
+  const auto channels = static_cast<std::size_t>(pcm.channels);
   for (std::size_t frame = 0; frame < frames; ++frame) {
     const double at = static_cast<double>(frame) * step;
     const auto first = std::min(static_cast<std::size_t>(at), sourceFrames - 1);
     const std::size_t second = std::min(first + 1, sourceFrames - 1);
     const double weight = at - static_cast<double>(first);
-    for (int out = 0; out < MixChannels; ++out) {
-      const int channel = SourceChannel(pcm.channels, out);
-      const double a = pcm.samples[first * pcm.channels + channel];
-      const double b = pcm.samples[second * pcm.channels + channel];
-      mixed[frame * MixChannels + out] = static_cast<std::int16_t>(a + (b - a) * weight);
+    double left = 0.0;
+    double right = 0.0;
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+      const double a = pcm.samples[first * channels + channel];
+      const double b = pcm.samples[second * channels + channel];
+      const double sample = a + (b - a) * weight;
+      left += sample * gains[channel].left;
+      right += sample * gains[channel].right;
     }
+    mixed[frame * MixChannels] = static_cast<std::int16_t>(std::clamp(left, -32768.0, 32767.0));
+    mixed[frame * MixChannels + 1] = static_cast<std::int16_t>(std::clamp(right, -32768.0, 32767.0));
   }
   return mixed;
 }
@@ -48,8 +51,8 @@ SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
   std::optional<SoundShape> shape;
   if (StartsWith(bytes, "RIFF")) shape = ProbeWave(bytes);
   if (StartsWith(bytes, "OggS")) shape = ProbeVorbis(bytes);
-  if (!shape) return {{}, "no WAVE or Ogg Vorbis sound the page plays"};
-  return {*shape, nullptr};
+  if (!shape) return {{}, "not a WAVE or Ogg Vorbis sound the page plays"};
+  return {*shape, {}};
 }
 
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes) {

@@ -53,3 +53,6 @@ void ShowInWindow(const Frame& frame) {
 extern "C" EMSCRIPTEN_KEEPALIVE void murvello_key(int code, int down) { platform::SetKeyState(code, down != 0); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void murvello_release_keys() { platform::ReleaseAllKeys(); }
+
+// A page shows its failures on the canvas, not in a box.
+void ShowProblems(const char* /*text*/) {}

@@ -5,6 +5,8 @@ namespace platform {
 
 void PrepareDisplaySession() {}
 
+bool OnlyX() { return false; }
+
 std::string UnreachableDisplay() { return {}; }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
-#include <cmath>
-
 #include "sim/distance.h"
 #include "sim/escape.h"
+#include "sim/exact_maths.h"
 #include "sim/gaps.h"
 #include "sim/reference/reference_rules.h"
 
@@ -26,7 +25,7 @@ int ThreatBearings(const ChaseState& chase, int i, float bearings[]) {
     const double dx = static_cast<double>(officer.x) - thief.x;
     const double dy = static_cast<double>(officer.y) - thief.y;
     if (!Threatens(chase, k, i, SumOfSquares(dx, dy))) continue;
-    bearings[count++] = Wrapped(static_cast<float>(std::atan2(dy, dx)));
+    bearings[count++] = Wrapped(ExactAtan2(dy, dx));
   }
   return count;
 }

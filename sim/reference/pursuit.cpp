@@ -1,9 +1,9 @@
 #include "sim/pursuit.h"
 
-#include <cmath>
 #include <limits>
 
 #include "sim/distance.h"
+#include "sim/exact_maths.h"
 #include "sim/reference/reference_rules.h"
 #include "sim/steering.h"
 
@@ -18,7 +18,7 @@ constexpr float StartBestDistance = 10000;
 float BearingTo(const Motion& from, const Motion& to) {
   const float dx = static_cast<float>(static_cast<double>(to.x) - from.x);
   const float dy = static_cast<float>(static_cast<double>(to.y) - from.y);
-  return static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)));
+  return ExactAtan2(dy, dx);
 }
 
 }  // namespace
@@ -30,8 +30,7 @@ void ChooseTarget(ChaseState& chase, int j) {
   // Only a smaller sum of squares can root to a smaller distance: a cheap
   // test before the root.
   float bestSumOfSquares = std::numeric_limits<float>::infinity();
-  const float motionAngle =
-      static_cast<float>(std::atan2(static_cast<double>(officer.vy), static_cast<double>(officer.vx)));
+  const float motionAngle = ExactAtan2(officer.vy, officer.vx);
   for (int i = 0; i < chase.thiefCount; ++i) {
     if (chase.thieves[i].caught != 0) continue;
     const float sumOfSquares = SumOfSquares(officer, chase.thieves[i].motion);

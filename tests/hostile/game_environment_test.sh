@@ -7,7 +7,8 @@
 #                       says which files are missing and where it looked, runs on
 #   no-audio            no usable sound device: one line says so, none of the
 #                       sound library's own, and a chase runs silently
-#   no-font             fontconfig finds no font: says so once and runs without text
+#   no-font             fontconfig finds no font: says so once and draws the
+#                       texts from the glyph atlas
 #   close-title|close-setup|close-chase
 #                       a close request on that screen: exit 0 at the next frame
 #   display-lost        the X server goes away under a chase: the game ends
@@ -20,6 +21,8 @@ MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
 . "$(dirname "$0")/../../tools/xwindow/lib.sh"
 mkdir -p "$OUT"
 log=$OUT/$MODE.stderr
+# Its title is UTF-8, which the X tool's lookup (XFetchName) does not read.
+box_shown() { xwininfo -name "Murvello cannot run as it should" >/dev/null 2>&1; }
 
 # The close request is answered at the next frame gate; the rest is the
 # platform's shutdown. Generous: a busy machine may stall a frame.
@@ -57,10 +60,15 @@ expect_running() {
 
 case $MODE in
   no-display)
-    code=0
-    (cd "$GAME_DIR" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 ./murvello) 2>"$log" || code=$?
-    [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "exit code $code without a display"
-    grep -q '^murvello: cannot open the game window' "$log" || fail "no clear error line: $(cat "$log")"
+    # Unset, and set but empty (which names no display either).
+    for display in unset empty; do
+      code=0
+      if [ "$display" = unset ]; then unset DISPLAY; else export DISPLAY=; fi
+      (cd "$GAME_DIR" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 ./murvello) 2>"$log" || code=$?
+      [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "exit code $code with DISPLAY $display"
+      [ "$(cat "$log")" = "murvello: cannot open the game window: no display: neither DISPLAY nor WAYLAND_DISPLAY names one" ] ||
+        fail "not one clear line with DISPLAY $display: $(cat "$log")"
+    done
     ;;
   unreachable-display)
     # A display number far above those that xvfb-run -a hands out.
@@ -71,6 +79,8 @@ case $MODE in
     [ "$code" -eq 1 ] || fail "exit code $code with DISPLAY=:$n unreachable"
     grep -q "^murvello: cannot open the game window: .*\":$n\"" "$log" ||
       fail "the message does not name :$n: $(cat "$log")"
+    # The game's line alone: none of libwayland's about XDG_RUNTIME_DIR before it.
+    [ "$(wc -l <"$log")" -eq 1 ] || fail "more than the game's line: $(cat "$log")"
     ;;
   empty-folder)
     # The program alone in a folder: no data beside it, none installed near it.
@@ -84,7 +94,10 @@ case $MODE in
       fail "no summary naming the folders looked in: $(cat "$log")"
     [ "$(grep -c '^murvello:   data/.*: missing$' "$log")" -eq 16 ] ||
       fail "not every one of the 16 files is named missing: $(cat "$log")"
+    # Said in a message box too, for a player with no terminal; it goes with the game.
+    wait_until 10 "message box" box_shown
     close_game
+    ! box_shown || fail "the message box outlived the game"
     ;;
   no-audio)
     # ALSA with an empty configuration fails on every machine, sound card or not.
@@ -104,13 +117,17 @@ case $MODE in
     echo '<fontconfig></fontconfig>' >"$OUT/empty-fonts.conf"
     export FONTCONFIG_FILE=$OUT/empty-fonts.conf
     start_game 2>"$log"
-    # Said at start-up, on the title, which draws no text.
+    # Said at start-up, on the title, which draws no text; the texts come
+    # from the glyph atlas the build made.
     wait_until 10 "word at start-up of the missing font" grep -q 'no usable font' "$log"
+    grep -q 'drawn from the glyph atlas .*data/glyphs.bin instead (install fonts-ipafont-gothic' "$log" ||
+      fail "the atlas in the font's place is not said: $(cat "$log")"
     to_setup
-    [ "$(count 0 0 640 480 FFFFFF)" -eq 0 ] || fail "text drawn although no font was found"
+    [ "$(count 0 0 640 480 FFFFFF)" -gt 0 ] || fail "no text drawn from the glyph atlas"
     start_chase
     expect_running
     [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
+    ! box_shown || fail "a message box although the texts are drawn"
     close_quickly
     ;;
   display-lost)

@@ -1,6 +1,7 @@
-// Where the game finds its data folder: the working directory first, then
-// beside the program, then the installed share folder; a folder named "data"
-// that holds none of the game's files does not count.
+// Where the game finds its data folder: the working directory first when it
+// holds the whole catalogue (or is a build folder), then beside the program,
+// then the installed share folder; a folder named "data" that holds none of
+// the game's files does not count, and one passed over is said.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,25 +18,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class DataFolder { None, GameFiles, OtherFiles };
+// All: the whole catalogue; One: one file of it, as a stray "data" folder
+// holding a "title.png" of its own; Other: no file of the game's.
+enum class DataFolder { None, All, One, Other };
 enum class Found { Relative, BesideProgram, Installed };
 
 struct Layout {
   const char* name;
   DataFolder inWorkingDirectory;
+  bool workingDirectoryIsBuildFolder;
   DataFolder besideProgram;
   DataFolder installed;
   Found expected;
+  bool workingDirectoryPassedOver;
 };
 
+using D = DataFolder;
 const Layout Layouts[] = {
-    {"WorkingDirectoryFirst", DataFolder::GameFiles, DataFolder::GameFiles, DataFolder::GameFiles, Found::Relative},
-    {"BuildFolderFromElsewhere", DataFolder::None, DataFolder::GameFiles, DataFolder::GameFiles, Found::BesideProgram},
-    {"InstalledFromElsewhere", DataFolder::None, DataFolder::None, DataFolder::GameFiles, Found::Installed},
-    {"UnrelatedDataInWorkingDirectory", DataFolder::OtherFiles, DataFolder::None, DataFolder::GameFiles,
-     Found::Installed},
-    {"UnrelatedDataBesideProgram", DataFolder::None, DataFolder::OtherFiles, DataFolder::GameFiles, Found::Installed},
-    {"NoneAnywhere", DataFolder::None, DataFolder::OtherFiles, DataFolder::None, Found::Relative},
+    {"WorkingDirectoryFirst", D::All, false, D::All, D::All, Found::Relative, false},
+    {"StrayDataInWorkingDirectory", D::One, false, D::None, D::All, Found::Installed, true},
+    {"StrayDataBesideBuildFolder", D::One, false, D::All, D::All, Found::BesideProgram, true},
+    {"PartialDataInBuildFolder", D::One, true, D::None, D::All, Found::Relative, false},
+    {"BuildFolderFromElsewhere", D::None, false, D::All, D::All, Found::BesideProgram, false},
+    {"InstalledFromElsewhere", D::None, false, D::None, D::All, Found::Installed, false},
+    {"PartialInstalledData", D::None, false, D::None, D::One, Found::Installed, false},
+    {"UnrelatedDataInWorkingDirectory", D::Other, false, D::None, D::All, Found::Installed, false},
+    {"UnrelatedDataBesideProgram", D::None, false, D::Other, D::All, Found::Installed, false},
+    {"NoneAnywhere", D::None, false, D::Other, D::None, Found::Relative, false},
+    {"OnlyStrayData", D::One, false, D::None, D::None, Found::Relative, false},
 };
 
 void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
@@ -45,11 +55,13 @@ void Touch(const fs::path& file) {
   std::ofstream{file};
 }
 
-// Makes root/data as the layout asks: with the catalogue's last file (any one
-// counts), or with a file of someone else's.
+// Makes root/data as the layout asks.
 void MakeDataFolder(const fs::path& root, DataFolder kind) {
-  if (kind == DataFolder::GameFiles) Touch(root / assetCatalogue[AssetCount - 1].file.path);
-  if (kind == DataFolder::OtherFiles) Touch(root / "data" / "notes.txt");
+  if (kind == DataFolder::All) {
+    for (const AssetEntry& entry : assetCatalogue) Touch(root / entry.file.path);
+  }
+  if (kind == DataFolder::One) Touch(root / "data" / "title.png");
+  if (kind == DataFolder::Other) Touch(root / "data" / "notes.txt");
 }
 
 class FindDataRootTest : public ::testing::TestWithParam<Layout> {
@@ -76,10 +88,19 @@ class FindDataRootTest : public ::testing::TestWithParam<Layout> {
 TEST_P(FindDataRootTest, PicksTheFirstFolderHoldingGameFiles) {
   const Layout& layout = GetParam();
   MakeDataFolder(work_, layout.inWorkingDirectory);
+  if (layout.workingDirectoryIsBuildFolder) Touch(work_ / "CMakeCache.txt");
   MakeDataFolder(bindir_, layout.besideProgram);
   MakeDataFolder(installedRoot_, layout.installed);
 
-  const fs::path found = FindDataRoot(bindir_ / "murvello");
+  const DataChoice choice = ChooseDataRoot(bindir_ / "murvello");
+  const fs::path& found = choice.root;
+  if (layout.workingDirectoryPassedOver) {
+    ASSERT_EQ(choice.passedOver.size(), 1U);
+    EXPECT_EQ(choice.passedOver[0].folder, work_ / "data");
+    EXPECT_EQ(choice.passedOver[0].why, "it holds 1 of the game's 16 files");
+  } else {
+    EXPECT_TRUE(choice.passedOver.empty());
+  }
 
   switch (layout.expected) {
     case Found::Relative: EXPECT_EQ(found, fs::path()); break;

@@ -4,13 +4,11 @@
 # Usage: install_test.sh BUILD_DIR PREFIX   (BINDIR, DATADIR, MANDIR set)
 set -uo pipefail
 BUILD=$1 PREFIX=$2
-# The 16 pictures and sounds, and the window's icon.
-DATA_FILE_COUNT=17
+# The 16 pictures and sounds, the window's icon and the glyph atlas.
+DATA_FILE_COUNT=18
 ICON_SIZES=(16 32 48 64 128 256)
 
 rm -rf "$PREFIX"
-# The named component writes its own manifest and leaves the build's
-# install_manifest.txt, which `make uninstall` reads, alone.
 cmake --install "$BUILD" --prefix "$PREFIX" --component murvello >/dev/null || { echo "FAIL: install"; exit 1; }
 
 failures=0

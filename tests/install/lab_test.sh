@@ -17,4 +17,10 @@ if [ "$captures" -ne "$THIEVES" ] || ! grep -q '^allCaughtFrame [0-9]' <<<"$outp
   echo "$output" >&2
   exit 1
 fi
+# A stray data folder holding one file of the game's names is passed over,
+# and said to be; the installed data is read.
+mkdir -p data && echo "not the game's" >data/title.png
+"$LAB" render --seed 1 --max-frames 2 --out frames 2>stray.err || { echo "FAIL: render beside a stray data/:" >&2; cat stray.err >&2; exit 1; }
+grep -q "reading the game's files from .*/murvello/data, not from $elsewhere/data: it holds 1 of the game's 16 files" stray.err ||
+  { echo "FAIL: the stray data/ is not said to be passed over:" >&2; cat stray.err >&2; exit 1; }
 echo "lab test passed"

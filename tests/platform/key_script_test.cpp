@@ -38,14 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoodScript{"Empty", "", {}}, GoodScript{"CommentsAndBlankLines", "# title\n\n   \n# end\n", {}},
         GoodScript{"EveryKey",
-                   "1 enter down\n2 escape down\n3 up down\n4 down down\n5 left down\n6 right down\n7 f11 up\n",
+                   "1 enter down\n2 escape down\n3 up down\n4 down down\n5 left down\n6 right down\n7 f11 up\n"
+                   "8 p down\n9 space down\n10 f down\n11 tab down\n",
                    {{1, 0x1C, true},
                     {2, 0x01, true},
                     {3, 0xC8, true},
                     {4, 0xD0, true},
                     {5, 0xCB, true},
                     {6, 0xCD, true},
-                    {7, 0x57, false}}},
+                    {7, 0x57, false},
+                    {8, 0x19, true},
+                    {9, 0x39, true},
+                    {10, 0x21, true},
+                    {11, 0x0F, true}}},
         GoodScript{
             "TabsCarriageReturnsNoFinalNewline", "0\tenter  down\r\n 9 enter up", {{0, 0x1C, true}, {9, 0x1C, false}}},
         // Sorted by frame; events of one frame keep the order of the text.
@@ -70,7 +75,7 @@ TEST_P(BadScriptTest, NamesTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptTest,
-    ::testing::Values(BadScript{"UnknownKey", "1 enter down\n2 space down\n", "line 2: unknown key \"space\""},
+    ::testing::Values(BadScript{"UnknownKey", "1 enter down\n2 home down\n", "line 2: unknown key \"home\""},
                       BadScript{"KeyNamesAreLowerCase", "1 Enter down", "line 1: unknown key \"Enter\""},
                       BadScript{"NegativeFrame", "-1 enter down", "line 1: frame \"-1\" is not a number from 0"},
                       BadScript{"FrameWithUnit", "10ms enter down", "line 1: frame \"10ms\" is not a number from 0"},

@@ -26,13 +26,27 @@ TEST_F(HeadlessControlTest, ScriptedKeysShowInReadKeyboard) {
   EXPECT_EQ(keys[0xC8], 1);
 }
 
+// A tap shorter than a frame: down and up again between two reads.
+TEST_F(HeadlessControlTest, KeyTappedBetweenReadsShowsDownInTheNextReadOnly) {
+  std::array<unsigned char, 256> keys{};
+  SetHeadlessKey(0x1C, true);
+  SetHeadlessKey(0x1C, false);
+  ReadKeyboard(keys.data());
+  EXPECT_EQ(keys[0x1C], 1);
+  ReadKeyboard(keys.data());
+  EXPECT_EQ(keys[0x1C], 0);
+}
+
 TEST_F(HeadlessControlTest, RestartReleasesKeys) {
   SetHeadlessKey(0x1C, true);
+  SetHeadlessKey(0x1D, true);
+  SetHeadlessKey(0x1D, false);
   EndLibrary();
   ASSERT_EQ(StartHeadless(), 0);
   std::array<unsigned char, 256> keys{};
   ReadKeyboard(keys.data());
   EXPECT_EQ(keys[0x1C], 0);
+  EXPECT_EQ(keys[0x1D], 0) << "a tap before the restart";
 }
 
 TEST_F(HeadlessControlTest, PresentFrameCountsAndKeepsTheLastFrame) {

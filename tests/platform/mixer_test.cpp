@@ -121,4 +121,26 @@ TEST_F(MixerTest, PauseFadesOutHoldsThePlaceAndResumesFromIt) {
   }
 }
 
+// The game's pause and the window's stand apart: the window coming back
+// leaves a paused game silent, and the game going on leaves an inactive
+// window silent.
+TEST_F(MixerTest, GamePauseAndWindowPauseHoldTheMixEachOnItsOwn) {
+  platform::PlayClip(Clip(Sine(44100, 0.5, 441.0)), false);
+  Mix(1000);
+  const auto silentAfterFade = [] {
+    const auto mixed = Mix(2000);
+    return Loudest(std::vector<float>(mixed.begin() + 2 * (Delay + platform::RampFrames), mixed.end())) == 0.0F;
+  };
+  platform::PauseMixByGame(true);
+  platform::PauseMix(true);
+  EXPECT_TRUE(silentAfterFade());
+  platform::PauseMix(false);
+  EXPECT_TRUE(silentAfterFade()) << "the game is still paused";
+  platform::PauseMix(true);
+  platform::PauseMixByGame(false);
+  EXPECT_TRUE(silentAfterFade()) << "the window is still inactive";
+  platform::PauseMix(false);
+  EXPECT_GT(Loudest(Mix(2000)), 0.1F);
+}
+
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(SettingsTest, HeadlessEndsWithTheLibrary) {
 TEST_F(SettingsTest, MessagesCarryTheGamesNameUntilTheEnd) {
   EndLibrary();
   UseHeadless();
-  SetGameSettings({.messageName = "game", .fontFace = nullptr, .fontFallback = nullptr, .glyphAtlas = nullptr});
+  SetGameSettings({.messageName = "game", .fontFace = nullptr, .fontFallback = nullptr, .glyphAtlas = nullptr,
+                   .fontPackage = nullptr});
   ASSERT_EQ(StartLibrary(), 0);
   ::testing::internal::CaptureStderr();
   platform::Say("%d thing went wrong", 1);

@@ -49,6 +49,19 @@ constexpr int Rates[] = {8000, 11025, 22050, 32000, 44100, 48000, 96000};
 // Opus is written by libsndfile (sox has no Opus writer), at the rates Opus takes.
 constexpr int OpusRates[] = {8000, 48000};
 
+// Containers other than WAVE, Ogg and FLAC that libsndfile reads, written by
+// libsndfile itself from the same source.
+struct Container {
+  const char* name;
+  int format;
+};
+const Container Containers[] = {
+    {"AIFF", SF_FORMAT_AIFF | SF_FORMAT_PCM_16}, {"AU", SF_FORMAT_AU | SF_FORMAT_PCM_16},
+    {"CAF", SF_FORMAT_CAF | SF_FORMAT_PCM_16},   {"W64", SF_FORMAT_W64 | SF_FORMAT_PCM_16},
+    {"RF64", SF_FORMAT_RF64 | SF_FORMAT_PCM_16},
+};
+constexpr int ContainerRates[] = {22050, 48000};
+
 struct Channels {
   double leftRms = 0;
   double rightRms = 0;
@@ -88,15 +101,15 @@ class SoundFormatsTest : public HeadlessTest {
     return frames;
   }
 
-  // Opus through libsndfile from a sox-made PCM file of the same shape.
-  Bytes OpusOf(const std::string& wave, int rate, int channels) const {
+  // The format through libsndfile from a sox-made PCM file of the same shape.
+  Bytes Reencoded(const std::string& wave, int format, int rate, int channels) const {
     SF_INFO info{};
     SNDFILE* file = sf_open(wave.c_str(), SFM_READ, &info);
     if (file == nullptr) return {};
     std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
     sf_readf_float(file, samples.data(), info.frames);
     sf_close(file);
-    return assetgen::EncodeSound(samples, {SF_FORMAT_OGG | SF_FORMAT_OPUS, channels, rate});
+    return assetgen::EncodeSound(samples, {format, channels, rate});
   }
 
   void ExpectDecoded(const std::string& what, const Bytes& bytes, long fileFrames, int rate, double toleranceDb) {
@@ -129,14 +142,55 @@ TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
       }
     }
   }
-  for (const int rate : OpusRates) {
-    for (const int channels : {1, 2}) {
-      const std::string wave = PathFor("opus-source.wav");
-      ASSERT_TRUE(Run("sox '" + source + "' -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" +
-                      wave + "'"));
-      ExpectDecoded("Opus, " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " channel(s)",
-                    OpusOf(wave, rate, channels), SoxFrames(wave), rate, 1.0);
+  const auto reencoded = [&](const char* name, int format, int rate, int channels, double toleranceDb) {
+    const std::string wave = PathFor("reencoded-source.wav");
+    ASSERT_TRUE(
+        Run("sox '" + source + "' -r " + std::to_string(rate) + " -c " + std::to_string(channels) + " '" + wave + "'"));
+    ExpectDecoded(std::string(name) + ", " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " channel(s)",
+                  Reencoded(wave, format, rate, channels), SoxFrames(wave), rate, toleranceDb);
+  };
+  for (const int channels : {1, 2}) {
+    for (const int rate : OpusRates) reencoded("Opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, rate, channels, 1.0);
+    for (const int rate : ContainerRates) {
+      for (const Container& container : Containers) reencoded(container.name, container.format, rate, channels, 0.1);
     }
+  }
+}
+
+// A sound with more than two channels, one channel at a time sounding:
+// what each side of the mix hears of it, against the channel's own level.
+struct Downmix {
+  const char* name;
+  int channels;
+  int sounding;
+  double left;
+  double right;
+};
+constexpr double MinusThreeDb = 0.70710678;
+const Downmix Downmixes[] = {
+    {"5.1 front left", 6, 0, 1.0, 0.0},
+    {"5.1 front right", 6, 1, 0.0, 1.0},
+    {"5.1 centre, heard on both sides", 6, 2, MinusThreeDb, MinusThreeDb},
+    {"5.1 LFE, dropped", 6, 3, 0.0, 0.0},
+    {"5.1 surround left", 6, 4, MinusThreeDb, 0.0},
+    {"5.1 surround right", 6, 5, 0.0, MinusThreeDb},
+    {"3.0 centre", 3, 2, MinusThreeDb, MinusThreeDb},
+    {"quad rear right", 4, 3, 0.0, MinusThreeDb},
+    {"7.1 side left", 8, 6, MinusThreeDb, 0.0},
+};
+
+TEST(SoundDecodingTest, WiderSoundsFoldDownToStereo) {
+  constexpr int Frames = 4410;
+  constexpr float Level = 0.5F;
+  for (const Downmix& c : Downmixes) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> samples(static_cast<std::size_t>(Frames * c.channels));
+    for (int f = 0; f < Frames; ++f) samples[static_cast<std::size_t>(f * c.channels + c.sounding)] = Level;
+    const auto stereo = DecodeForMixer(assetgen::EncodeSound(samples, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.channels}));
+    ASSERT_TRUE(stereo.has_value());
+    ASSERT_EQ(stereo->size(), static_cast<std::size_t>(Frames * MixChannels));
+    EXPECT_NEAR((*stereo)[Frames] / 32768.0, Level * c.left, 1e-3);
+    EXPECT_NEAR((*stereo)[Frames + 1] / 32768.0, Level * c.right, 1e-3);
   }
 }
 
@@ -167,7 +221,7 @@ TEST(SoundDecodingTest, RefusesWhatIsNoSound) {
   for (const Bytes& bytes : {Bytes{}, Bytes(500, 0x11), emptyData, zeroRate, noChannels, aiff,
                              Bytes(good.begin(), good.begin() + 30), EncodePng(PngKind::Rgb, 1, 1, {0})}) {
     EXPECT_FALSE(DecodeForMixer(bytes).has_value());
-    EXPECT_NE(platform::ProbeSound(bytes).refusal, nullptr);
+    EXPECT_FALSE(platform::ProbeSound(bytes).refusal.empty());
   }
 }
 

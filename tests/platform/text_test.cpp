@@ -4,7 +4,9 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/glyph_atlas.h"
 #include "platform/utf8.h"
+#include "shell/game_settings.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -169,6 +171,28 @@ TEST_F(NoFontTest, TextDrawsNothingAndSaysSoOnce) {
   EXPECT_EQ(FindInk(0, ScreenHeight).right, -1);
   EXPECT_NE(said.find("no usable font"), std::string::npos);
   EXPECT_EQ(said.find("no usable font"), said.rfind("no usable font"));
+}
+
+// The atlas the build renders for the page stands in for the missing font:
+// its glyphs are drawn, a character it lacks only moves the pen.
+TEST_F(NoFontTest, TextComesFromTheGlyphAtlasWhenOneIsGiven) {
+  constexpr int Size = 40;
+  constexpr int Side = 8;
+  platform::GlyphAtlas atlas{Size, 30, {}};
+  atlas.glyphs[U'警'] = {0, 20, Side, Side, Size, std::vector<std::uint8_t>(Side * Side, 255)};
+  const std::string path = PathFor("glyphs.bin");
+  const auto bytes = platform::EncodeGlyphAtlases(std::span(&atlas, 1));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  GameSettings game = MurvelloSettings;
+  game.glyphAtlas = path.c_str();
+  SetGameSettings(game);
+  SetTextSize(Size);
+  EXPECT_EQ(PrintText(100, 100, "察警", White, 0), 0);
+  PresentFrame();
+  const Ink ink = FindInk(0, ScreenHeight);
+  EXPECT_EQ(ink.left, 100 + Size / 2);  // after the blank of the missing 察
+  EXPECT_EQ(ink.right - ink.left, Side);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The game's command line: what each set of arguments makes the game do.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct CommandLineCase {
   LaunchAction action;
   bool fullscreen;
   std::string_view refused;
+  std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 TEST(CommandLine, EachArgumentSetLaunchesAsTheManualSays) {
@@ -29,6 +32,16 @@ TEST(CommandLine, EachArgumentSetLaunchesAsTheManualSays) {
       {{"--fullscreen", "--bogus", "--help"}, LaunchAction::Refuse, false, "--bogus"},
       {{"--full"}, LaunchAction::Refuse, false, "--full"},
       {{"extra"}, LaunchAction::Refuse, false, "extra"},
+      {{"--seed", "12345"}, LaunchAction::Play, false, {}, 12345U},
+      {{"--seed=0", "--fullscreen"}, LaunchAction::Play, true, {}, 0U},
+      {{"--seed", "4294967295"}, LaunchAction::Play, false, {}, 4294967295U},
+      {{"--seed", "1", "--seed", "2"}, LaunchAction::Play, false, {}, 2U},
+      {{"--seed", "4294967296"}, LaunchAction::Refuse, false, "4294967296"},
+      {{"--seed", "-1"}, LaunchAction::Refuse, false, "-1"},
+      {{"--seed=7x"}, LaunchAction::Refuse, false, "7x"},
+      {{"--seed="}, LaunchAction::Refuse, false, ""},
+      {{"--seed"}, LaunchAction::Refuse, false, ""},
+      {{"--seed", "--fullscreen"}, LaunchAction::Refuse, false, "--fullscreen"},
   };
   for (const CommandLineCase& c : cases) {
     std::string shown;
@@ -38,6 +51,7 @@ TEST(CommandLine, EachArgumentSetLaunchesAsTheManualSays) {
     EXPECT_EQ(launch.action, c.action);
     EXPECT_EQ(launch.fullscreen, c.fullscreen);
     EXPECT_EQ(launch.refused, c.refused);
+    EXPECT_EQ(launch.seed, c.seed);
   }
 }
 

@@ -1,5 +1,6 @@
 // Esc through the real frame loop: it leaves a chase or the setup screen for
-// the title within the frame that sees it, and on the title ends the game.
+// the title within the frame that sees it, and on the title ends the game
+// (on a web page, which cannot close, it does nothing there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int ChaseFramesBeforeEsc = 300;
 struct EscapeCase {
   const char* name;
   Screen from;
+  TitleEscape titleEscape;
   bool gameGoesOn;
 };
 
@@ -27,6 +29,8 @@ void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapeFlow : public ::testing::TestWithParam<EscapeCase> {
  protected:
+  EscapeFlow() : game_(GetParam().titleEscape) {}
+
   void ReachScreen(Screen target) {
     game_.Frame();
     title_ = CopyFrame();
@@ -75,9 +79,11 @@ TEST_P(EscapeFlow, LeavesForTheTitleOrEndsTheGame) {
 }
 
 const EscapeCase Cases[] = {
-    {"Title", Screen::Title, false},
-    {"Setup", Screen::Setup, true},
-    {"Chase", Screen::Chase, true},
+    {"Title", Screen::Title, TitleEscape::Quits, false},
+    {"Setup", Screen::Setup, TitleEscape::Quits, true},
+    {"Chase", Screen::Chase, TitleEscape::Quits, true},
+    {"TitleOfAPage", Screen::Title, TitleEscape::Ignored, true},
+    {"ChaseOfAPage", Screen::Chase, TitleEscape::Ignored, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, EscapeFlow, ::testing::ValuesIn(Cases),

@@ -1,11 +1,10 @@
 #include "tests/shell/game_driver.h"
 
-#include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "shell/start_keys.h"
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver(TitleEscape titleEscape) : titleEscape_(titleEscape) {
   ResetGame();
   UseHeadless();
   StartUp();
@@ -18,7 +17,7 @@ bool GameDriver::Frame(std::initializer_list<int> keysDown) {
   for (int code : held_) SetHeadlessKey(code, false);
   held_.assign(keysDown.begin(), keysDown.end());
   for (int code : held_) SetHeadlessKey(code, true);
-  return RunFrame();
+  return RunFrame(titleEscape_);
 }
 
 void GameDriver::Press(int code) {

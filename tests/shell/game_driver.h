@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "shell/game_loop.h"
 
 class GameDriver {
  public:
   // Starts the game headless from the working directory (which holds data/).
-  GameDriver();
+  explicit GameDriver(TitleEscape titleEscape = TitleEscape::Quits);
   ~GameDriver();
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
@@ -39,6 +40,7 @@ class GameDriver {
   std::vector<int> StopsOf(int handle) const;
 
  private:
+  TitleEscape titleEscape_;
   std::vector<int> held_;
 };
 

@@ -143,4 +143,41 @@ TEST(SetupFlow, EnterHeldWhileMovingOntoDecideDoesNotStartAndDownWrapsToTheTop) 
   EXPECT_EQ(screen, Screen::Setup);
 }
 
+// However Enter comes (the main block's or the keypad's, held, or tapped
+// between two frame ends as remote desktops and automation tools send it),
+// it takes the title into setup and the decide line into a chase, once.
+TEST(SetupFlow, EveryEnterPressIsTakenOnTheTitleAndTheDecideLine) {
+  const struct {
+    const char* name;
+    int code;
+    int frameEndsDown;  // 0: down and up again before the next frame end
+  } presses[] = {
+      {"Enter held over two frame ends", KeyEnter, 2},
+      {"Enter down at one frame end", KeyEnter, 1},
+      {"Enter tapped between two frame ends", KeyEnter, 0},
+      {"keypad Enter held", KeyPadEnter, 2},
+      {"keypad Enter tapped", KeyPadEnter, 0},
+  };
+  // Frames from the press's first frame to the step that takes it, at most.
+  constexpr int TakenWithin = 4;
+  for (const auto& p : presses) {
+    GameDriver game;
+    game.Frame();
+    const auto press = [&] {
+      if (p.frameEndsDown == 0) {
+        SetHeadlessKey(p.code, true);
+        SetHeadlessKey(p.code, false);
+      }
+      for (int i = 0; i < p.frameEndsDown; ++i) game.Frame({p.code});
+    };
+    press();
+    EXPECT_GE(game.FramesUntil([] { return screen == Screen::Setup; }, TakenWithin), 0) << p.name;
+    game.Press(KeyUp);
+    game.Frame();
+    ASSERT_EQ(cursorRow, 2) << p.name;
+    press();
+    EXPECT_GE(game.FramesUntil([] { return screen == Screen::Chase; }, TakenWithin), 0) << p.name;
+  }
+}
+
 }  // namespace

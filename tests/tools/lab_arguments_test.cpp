@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,7 @@ TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
       {{"trace", "--seed", "1", "--frames", "0"}, "--frames: '0' is outside 1..2147483647"},
       {{"trace", "--seed", "1", "--bogus", "2", "--frames", "3"}, "unknown option '--bogus'"},
       {{"stats", "--seeds", "9..3"}, "--seeds: '9..3' runs backwards"},
-      {{"stats", "--seeds", "7"}, "--seeds: '7' is not a range A..B"},
+      {{"stats", "--seeds", "7.."}, "--seeds: '' is not a non-negative whole number"},
       {{"stats", "--seeds", "a..b"}, "'a' is not a non-negative whole number"},
       {{"stats", "--seeds", "0..4294967296"}, "is outside 0..4294967295"},
       {{"stats", "--seeds", "0..4294967295"}, "4294967296 seeds, at most 10000000"},
@@ -49,6 +52,24 @@ TEST(LabArguments, BadCommandLinesExitWith2AndSayWhy) {
       {{"sweep", "--officers", "1..3", "--thieves", "1..2", "--seeds", "1..2"}, "missing --out"},
       {{"sweep", "--officers", "1..50", "--thieves", "1..50", "--seeds", "0..4000", "--out", "x.png"},
        "chases, at most 10000000"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--out", "s.jpg"},
+       "--out: 's.jpg' is not a .png name; the lab writes its pictures as PNG only"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "2/3"}, "--shard needs --csv"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "2/3", "--csv", "p", "--out",
+        "s.png"},
+       "--out: a shard writes only its --csv part"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--out", "s.png", "--resume"},
+       "--resume needs --shard"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "4/3", "--csv", "p"},
+       "--shard: '4/3' is not K/N with 1 <= K <= N"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "0/3", "--csv", "p"},
+       "--shard: '0/3' is not K/N"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "3", "--csv", "p"},
+       "--shard: '3' is not K/N"},
+      {{"sweep", "--officers", "1..3", "--thieves", "1", "--seeds", "1", "--shard", "1/4", "--csv", "p"},
+       "--shard: 4 shards for 3 combinations; at most one shard per combination"},
+      {{"merge", "--out", "s.png"}, "no parts given"},
+      {{"merge", "p.csv", "--out", "s.gif"}, "--out: 's.gif' is not a .png name"},
   };
   for (const BadCommandLine& c : cases) {
     std::string shown;
@@ -70,6 +91,21 @@ TEST(LabArguments, ValuesFollowAnEqualsSignOrComeNext) {
   EXPECT_EQ(joined.out, spaced.out);
   // One of each, in the singular.
   EXPECT_EQ(Lines(spaced.out).at(0), "seed 3, 1 officer, 1 thief");
+}
+
+// One value is the range of that value alone, wherever the lab takes a range.
+TEST(LabArguments, OneValueIsARangeOfOne) {
+  const LabRun one = RunLab({"stats", "--seeds", "7", "--max-frames", "600", "--csv"});
+  const LabRun range = RunLab({"stats", "--seeds", "7..7", "--max-frames", "600", "--csv"});
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, range.out);
+  EXPECT_EQ(Lines(one.out).size(), 2u);
+  const std::string png = testing::TempDir() + "murvello-one-" + std::to_string(::getpid()) + ".png";
+  const LabRun sweep =
+      RunLab({"sweep", "--officers", "3", "--thieves", "4", "--seeds", "7", "--max-frames", "600", "--out", png});
+  EXPECT_EQ(sweep.exitCode, 0) << sweep.err;
+  EXPECT_EQ(sweep.out, "1 chase over 1 combination: " + png + "\n");
+  std::remove(png.c_str());
 }
 
 TEST(LabArguments, VersionIsTheProjectVersion) {

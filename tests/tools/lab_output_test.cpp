@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -120,6 +124,50 @@ TEST(LabOutput, AFullDiskIsAFailureNotSuccess) {
     EXPECT_EQ(run.exitCode, 1) << args[0];
     EXPECT_NE(run.err.find("writing the output failed"), std::string::npos) << run.err;
   }
+}
+
+// Outputs and folders that cannot be used: each failure names the one file
+// at fault and the system's reason, and leaves nothing behind.
+struct Unusable {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(LabOutput, AnOutputThatCannotBeWrittenIsNamedWithWhy) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("murvello-lab-unusable-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string file = (dir / "a-file").string();
+  std::ofstream{file} << "not a folder\n";
+  const std::string frames = (dir / "frames").string();
+  const fs::path build = fs::path(MURVELLO_LAB).parent_path();
+  const Unusable cases[] = {
+      {{"play", "--seed", "1", "--frame", "0", "--out", (dir / "p.png").string(), "--sounds", "/proc/s.txt"},
+       "murvello-lab: cannot write /proc/s.txt: No such file or directory"},
+      {{"decode", (build / "data" / "pi.wav").string(), "--out", "/nonexistent/x.wav"},
+       "murvello-lab: cannot write /nonexistent/x.wav: No such file or directory"},
+      {{"decode", (build / "data" / "D.png").string(), "--out", (dir / "a-file" / "x.png").string()},
+       "murvello-lab: cannot write " + file + "/x.png: Not a directory"},
+      {{"render", "--seed", "1", "--max-frames", "2", "--out", file},
+       "murvello-lab: " + file + " is a file, not a folder"},
+      {{"render", "--seed", "1", "--max-frames", "2", "--out", frames, "--apng", "/nonexistent/a.png"},
+       "murvello-lab: cannot write /nonexistent/a.png: No such file or directory"},
+      {{"shot", "--out", file}, "murvello-lab: " + file + " is a file, not a folder"},
+      {{"data", "/nonexistent"}, "murvello-lab: there is no folder /nonexistent"},
+      {{"data", file}, "murvello-lab: " + file + " is a file, not a folder"},
+      {{"data", build.string()},
+       "murvello-lab: " + build.string() +
+           " holds none of the game's files, but its data folder does: murvello-lab data " + (build / "data").string()},
+  };
+  for (const Unusable& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const LabRun run = RunLab(c.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.err).back(), c.message) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(frames)) << "a failed --apng left its --out folder";
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// render and shot: pictures of the game's own screens, played headless.
+// render, shot and play: pictures of the game's own screens, played headless.
 #include <png.h>
 
 #include <cstdint>
@@ -127,6 +127,68 @@ TEST(LabShot, WritesAScreenshotOfEveryScreen) {
     ASSERT_FALSE(pixels.empty()) << name;
     EXPECT_EQ(width * height, 640 * 480) << name;
   }
+  fs::remove_all(dir);
+}
+
+// A chase played with F pressed three times (x8) and without: the chase
+// ends sooner, and its result, a fixed number of frames before the end,
+// is the same picture: the same places, the same time.
+TEST(LabPlay, AScriptPressingFPlaysTheSameChaseFaster) {
+  const fs::path dir = FreshDir("play");
+  fs::create_directories(dir);
+  // Enter on the title, Up from the first row onto the decide line, Enter.
+  const std::string start = "10 enter down\n13 enter up\n20 up down\n23 up up\n30 enter down\n33 enter up\n";
+  const std::string faster = "300 f down\n303 f up\n310 tab down\n313 tab up\n320 f down\n323 f up\n";
+  struct Played {
+    std::string script;
+    int end = 0;  // the frame that stops the music: the chase's end
+    std::vector<std::uint8_t> result;
+  } played[] = {{start, 0, {}}, {start + faster, 0, {}}};
+  for (Played& play : played) {
+    const std::string name = (dir / std::to_string(&play - played)).string();
+    std::ofstream(name + ".keys") << play.script;
+    const LabRun run = RunLab({"play", "--seed", "2", "--script", name + ".keys", "--frame", "6000", "--out",
+                               name + ".png", "--sounds", name + ".sounds"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream sounds(name + ".sounds");
+    for (std::string line; std::getline(sounds, line);) {
+      if (line.find(" stop ") != std::string::npos) play.end = std::stoi(line);
+    }
+    ASSERT_GT(play.end, 0) << "the chase did not end";
+    const std::string atResult = std::to_string(play.end - 160);
+    ASSERT_EQ(RunLab({"play", "--seed", "2", "--script", name + ".keys", "--frame", atResult, "--out", name + ".png"})
+                  .exitCode,
+              0);
+    int width = 0, height = 0;
+    play.result = ReadRgb(name + ".png", width, height);
+    ASSERT_FALSE(play.result.empty());
+  }
+  // Seed 2 ends at chase frame 3480: x8 from about frame 290 saves 7/8 of the rest.
+  EXPECT_LT(played[1].end, played[0].end - 2500);
+  EXPECT_EQ(played[1].result, played[0].result);
+  fs::remove_all(dir);
+}
+
+// Enter held for one frame (down before frame 5, up before frame 6) opens the
+// setup screen as a longer press does, in the same frame.
+TEST(LabPlay, EnterHeldForOneFrameStartsTheGame) {
+  const fs::path dir = FreshDir("play");
+  fs::create_directories(dir);
+  const auto frameAfter = [&](const std::string& name, const std::string& script) {
+    std::ofstream(dir / (name + ".keys")) << script;
+    const fs::path out = dir / (name + ".png");
+    const LabRun run = RunLab({"play", "--seed", "1", "--script", (dir / (name + ".keys")).string(), "--frame", "12",
+                               "--out", out.string()});
+    EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+    int width = 0, height = 0;
+    return ReadRgb(out, width, height);
+  };
+  const auto untouched = frameAfter("none", "");
+  const auto oneFrame = frameAfter("one-frame", "5 enter down\n6 enter up\n");
+  const auto twoFrames = frameAfter("two-frames", "5 enter down\n7 enter up\n");
+  ASSERT_FALSE(untouched.empty());
+  EXPECT_NE(oneFrame, untouched) << "the title still shows";
+  EXPECT_EQ(oneFrame, twoFrames);
   fs::remove_all(dir);
 }
 

@@ -1,15 +1,23 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium against the desktop's headless run.
 
-page_test.py WEB_DIR LAB
+page_test.py SITE_DIR LAB TRACE_TABLE
 
-Serves WEB_DIR (the output of `make web`) on localhost, then:
+Requires SITE_DIR (the page as `make web` leaves it) to hold the page's files
+and nothing else, each named in the README. Serves a copy on localhost, then:
 - plays the key script chase.keys with a fixed seed in the page and in
   `murvello-lab play`, and requires the page's canvas to equal the lab's frame
   pixel for pixel on the title, the setup screen and in a 50 x 50 chase, and
   the page's sound starts to equal the lab's, frame for frame;
-- loads the page without a script, presses Enter as a user does and requires
-  the setup screen's heading to appear.
+- loads the page without a script and taps keys as automation tools do
+  (down and up at once, shorter than a frame): Esc on the title leaves the
+  game running on the title, the keypad's Enter and the main Enter open the
+  setup screen, Esc there brings back the title;
+- loads a copy without data/title.png (a 404): the canvas names that file,
+  and the other files load (Enter shows the setup screen with its texts);
+- has the page's module run the trace table and a whole 50 x 50 chase, and
+  requires the table to equal TRACE_TABLE (made on Linux x86-64) and every
+  capture to equal `murvello-lab chase`.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -27,13 +35,17 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, serve, skip,  # noqa: E402
                          start_browser, wait_for)
 
+SITE_FILES = {'index.html', 'murvello-page.js', 'murvello.js', 'murvello.wasm', 'favicon.png', 'data'}
+MISSING_FILE = 'data/title.png'
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'README.md')
 # The title, the setup screen with its texts, the countdown and the chase of chase.keys.
 SHOTS = {'title': 10, 'setup': 38, 'countdown': 900, 'chase': 1100}
 STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
 HEADING_ROWS = 140
-KEY_HOLD_S = 0.2
+# Frames the page must run on after Esc on the title.
+FRAMES_AFTER_ESC = 30
 
 
 def read_png_rgb(path):
@@ -145,45 +157,136 @@ def check_replay(browser, base, frames, lab_sounds):
     return failures
 
 
-def check_real_keys(browser, base, frames):
-    from selenium.webdriver.common.action_chains import ActionChains
-    from selenium.webdriver.common.keys import Keys
-    browser.get(f'{base}/index.html')
-    wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
-    title = canvas_rgb(browser.execute_script('return murvelloCanvasBase64();'))
+def check_site(web_dir, readme):
+    found = set(os.listdir(web_dir))
     failures = []
-    if title != frames['title']:
-        failures.append('the page does not show the title screen')
-    # RETURN is the main block's Enter; ENTER arrives as the keypad's, which the game does not take.
-    ActionChains(browser).key_down(Keys.RETURN).pause(KEY_HOLD_S).key_up(Keys.RETURN).perform()
-    heading_bytes = HEADING_ROWS * WIDTH * 3
-    expected = frames['setup'][:heading_bytes]
+    if found != SITE_FILES:
+        failures.append(f'{web_dir} holds {sorted(found)}, not the page alone: {sorted(SITE_FILES)}')
+    text = open(readme, encoding='utf-8').read()
+    unlisted = [name for name in sorted(SITE_FILES) if f'`{name}' not in text]
+    if unlisted:
+        failures.append(f'the README does not list {unlisted}')
+    return failures
+
+
+def canvas_now(browser):
+    return canvas_rgb(browser.execute_script('return murvelloCanvasBase64();'))
+
+
+def tap(browser, key):
+    """Down and up at once: shorter than a frame, as remote desktops and tools send keys."""
+    from selenium.webdriver.common.action_chains import ActionChains
+    ActionChains(browser).key_down(key).key_up(key).perform()
+
+
+def shows(browser, expected, rows=HEIGHT):
+    """Whether the canvas comes to show EXPECTED in its top ROWS within the limit."""
+    size = rows * WIDTH * 3
     deadline = time.monotonic() + LOAD_LIMIT_S
     while time.monotonic() < deadline:
-        page = canvas_rgb(browser.execute_script('return murvelloCanvasBase64();'))
-        if page[:heading_bytes] == expected:
-            print('Enter from the keyboard opened the setup screen')
-            return failures
+        if canvas_now(browser)[:size] == expected[:size]:
+            return True
         time.sleep(0.1)
-    return failures + ['Enter from the keyboard did not open the setup screen']
+    return False
+
+
+def open_page(browser, url):
+    browser.get(url)
+    wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
+
+
+def check_real_keys(browser, base, frames):
+    from selenium.webdriver.common.keys import Keys
+    open_page(browser, f'{base}/index.html')
+    failures = []
+    if not shows(browser, frames['title']):
+        failures.append('the page does not show the title screen')
+    tap(browser, Keys.ESCAPE)
+    after_esc = browser.execute_script('return murvelloStats.frames;') + FRAMES_AFTER_ESC
+    wait_for(browser, f'murvelloStats.frames > {after_esc} || murvelloStats.done', LOAD_LIMIT_S)
+    if browser.execute_script('return murvelloStats.done;'):
+        failures.append('Esc on the title ended the game in the page')
+        return failures
+    if canvas_now(browser) != frames['title']:
+        failures.append('the title went away after Esc on the title')
+    # ENTER arrives as the keypad's Enter (code NumpadEnter), RETURN as the main block's.
+    for name, key in (('the keypad Enter', Keys.ENTER), ('Enter', Keys.RETURN)):
+        tap(browser, key)
+        if not shows(browser, frames['setup'], HEADING_ROWS):
+            failures.append(f'a tap of {name} did not open the setup screen')
+            return failures
+        print(f'a tap of {name} opened the setup screen')
+        tap(browser, Keys.ESCAPE)
+        if not shows(browser, frames['title']):
+            failures.append('a tap of Esc on the setup screen did not bring back the title')
+            return failures
+    return failures
+
+
+def check_missing_file(browser, base, frames):
+    from selenium.webdriver.common.keys import Keys
+    open_page(browser, f'{base}/missing/index.html')
+    reported = browser.execute_script('return murvelloStats.failures;')
+    failures = []
+    if len(reported) != 1 or not reported[0].startswith(f'{MISSING_FILE}: HTTP 404'):
+        failures.append(f'the page reports {reported}, not the one missing file {MISSING_FILE}')
+    # The title is black without its picture: what shows is the report.
+    if not any(canvas_now(browser)):
+        failures.append(f'the canvas stays black without {MISSING_FILE}')
+    tap(browser, Keys.RETURN)
+    if not shows(browser, frames['setup'], HEADING_ROWS):
+        failures.append(f'without {MISSING_FILE} the setup screen does not show its texts')
+    else:
+        print(f'without {MISSING_FILE} the canvas named it and the setup screen showed its texts')
+    return failures
+
+
+def check_chases(browser, base, lab, trace_table):
+    browser.get(f'{base}/index.html?seed={SEED}&chases=1')
+    wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
+    stats = browser.execute_script('return murvelloStats;')
+    failures = []
+    expected = open(trace_table).read().splitlines()
+    table = stats['traceTable'].splitlines()
+    differing = [f'page {got!r}, expected {want!r}' for got, want in zip(table, expected) if got != want]
+    if len(table) != len(expected):
+        differing.append(f'the page gave {len(table)} lines, expected {len(expected)}')
+    print(f'trace table in the page: {len(table)} chases, {len(differing)} differ from {trace_table}')
+    failures += [f'trace table: {line}' for line in differing]
+    chase = subprocess.run([lab, 'chase', '--seed', str(SEED), '--officers', '50', '--thieves', '50'],
+                           check=True, capture_output=True, text=True, cwd=os.path.dirname(lab)).stdout
+    lab_captures = [line for line in chase.splitlines() if line.startswith(('capture ', 'allCaughtFrame '))]
+    page_captures = stats['captures'].splitlines()
+    if page_captures != lab_captures:
+        failures.append(f'the whole 50 x 50 chase differs from the lab\'s:\npage:\n{stats["captures"]}'
+                        f'desktop:\n' + '\n'.join(lab_captures))
+    else:
+        print(f'whole 50 x 50 chase (seed {SEED}): {len(page_captures) - 1} captures and the end, equal to the lab\'s')
+    return failures
 
 
 def main():
-    web_dir, lab = (os.path.abspath(arg) for arg in sys.argv[1:3])
+    web_dir, lab, trace_table = (os.path.abspath(arg) for arg in sys.argv[1:4])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
+    failures = check_site(web_dir, README)
     browser = start_browser()
     with tempfile.TemporaryDirectory() as work:
         served = os.path.join(work, 'site')
-        shutil.copytree(web_dir, served, ignore=shutil.ignore_patterns('CMakeFiles', '*.ninja*', '*.cmake'))
+        shutil.copytree(web_dir, served)
         os.makedirs(os.path.join(served, 'tests'))
         shutil.copy(os.path.join(SCRIPT_DIR, SCRIPT), os.path.join(served, 'tests', SCRIPT))
+        missing = os.path.join(served, 'missing')
+        shutil.copytree(web_dir, missing)
+        os.remove(os.path.join(missing, MISSING_FILE))
         frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
         server = serve(served)
         base = f'http://127.0.0.1:{server.server_address[1]}'
         try:
-            failures = check_replay(browser, base, frames, lab_sounds)
+            failures += check_replay(browser, base, frames, lab_sounds)
             failures += check_real_keys(browser, base, frames)
+            failures += check_missing_file(browser, base, frames)
+            failures += check_chases(browser, base, lab, trace_table)
         finally:
             browser.quit()
             server.shutdown()

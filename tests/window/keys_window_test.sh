@@ -4,6 +4,8 @@
 #   the window carries the game's icon (_NET_WM_ICON);
 #   F11 and Alt+Enter fill the screen and give back the 640 × 480 window,
 #   and are no input to the title screen;
+#   taps shorter than a frame are taken: Enter opens the setup screen, Esc
+#   there brings back the title, the keypad's Enter opens the setup screen;
 #   Esc during a chase shows the title at once, and Esc on the title ends
 #   the game with exit code 0.
 # Usage: keys_window_test.sh GAME_DIR XTOOL OUT_DIR   (inside an X server)
@@ -50,7 +52,15 @@ hold_until() {
   wait_until "$limit_s" "$what" "$@"
   xdotool keyup "$key"
 }
-hold_until Return "setup heading after Enter" at_least 100 50 20 450 60 FFFFFF
+# Taps as remote desktops and automation tools send them: down and up at
+# once, between two frame ends.
+setup_heading=(at_least 100 50 20 450 60 FFFFFF)
+xdotool key --delay 0 Return
+wait_until "$limit_s" "setup heading after a tap of Enter" "${setup_heading[@]}"
+xdotool key --delay 0 Escape
+wait_until "$limit_s" "title after a tap of Esc on the setup screen" title_shown "$title"
+xdotool key --delay 0 KP_Enter
+wait_until "$limit_s" "setup heading after a tap of the keypad's Enter" "${setup_heading[@]}"
 start_chase
 
 esc_start=$(date +%s%N)

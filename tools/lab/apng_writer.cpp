@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
+
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -39,8 +42,13 @@ std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
 }  // namespace
 
 ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, int delayDen)
-    : file_(std::fopen(path, "wb")), width_(width), height_(height), delayNum_(delayNum), delayDen_(delayDen) {
-  if (!file_) throw std::runtime_error(std::string("cannot write ") + path);
+    : path_(path),
+      file_(std::fopen(path, "wb")),
+      width_(width),
+      height_(height),
+      delayNum_(delayNum),
+      delayDen_(delayDen) {
+  if (!file_) throw CannotWrite(path);
   std::fwrite(Signature, 1, sizeof Signature, file_.get());
   std::vector<std::uint8_t> header;
   PutBigEndian32(header, static_cast<std::uint32_t>(width));
@@ -96,10 +104,10 @@ void ApngWriter::AddFrame(std::span<const Color> pixels) {
 
 void ApngWriter::Finish() {
   Chunk("IEND", {});
-  if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw std::runtime_error("cannot finish the animation");
+  errno = 0;
+  if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw CannotWrite(path_);
   Chunk("acTL", AnimationControl(frames_));
-  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()))
-    throw std::runtime_error("writing the animation failed");
+  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) throw CannotWrite(path_);
 }
 
 void ApngWriter::Chunk(const char type[4], std::span<const std::uint8_t> data) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -23,6 +24,7 @@ class ApngWriter {
   struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
+  std::string path_;
   std::unique_ptr<std::FILE, FileCloser> file_;
   int width_;
   int height_;

@@ -25,5 +25,6 @@ extern const Command RenderCommand;
 extern const Command ShotCommand;
 extern const Command PlayCommand;
 extern const Command SweepCommand;
+extern const Command MergeCommand;
 extern const Command DecodeCommand;
 extern const Command DataCommand;

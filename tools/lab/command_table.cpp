@@ -3,8 +3,8 @@
 namespace {
 
 const Command* const commands[] = {
-    &TraceCommand, &ChaseCommand, &StatsCommand,  &RenderCommand, &ShotCommand,
-    &PlayCommand,  &SweepCommand, &DecodeCommand, &DataCommand,
+    &TraceCommand, &ChaseCommand, &StatsCommand, &RenderCommand, &ShotCommand,
+    &PlayCommand,  &SweepCommand, &MergeCommand, &DecodeCommand, &DataCommand,
 };
 
 }  // namespace

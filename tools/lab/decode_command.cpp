@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "tools/lab/counted.h"
 #include "tools/lab/file_check.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -36,11 +38,10 @@ void WriteWave(const std::string& path, const DecodedSound& sound) {
   info.samplerate = platform::MixRate;
   info.channels = platform::MixChannels;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  errno = 0;
   const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
   const auto frames = static_cast<sf_count_t>(sound.stereo.size() / platform::MixChannels);
-  if (!file || sf_writef_short(file.get(), sound.stereo.data(), frames) != frames) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  if (!file || sf_writef_short(file.get(), sound.stereo.data(), frames) != frames) throw CannotWrite(path);
 }
 
 void WritePng(const std::string& path, const platform::Image& image) {
@@ -50,9 +51,8 @@ void WritePng(const std::string& path, const platform::Image& image) {
   png.height = static_cast<png_uint_32>(image.height);
   // 0xAARRGGBB words, in memory order.
   png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
-    throw std::runtime_error("cannot write " + path + ": " + png.message);
-  }
+  errno = 0;
+  if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) throw CannotWrite(path);
 }
 
 int Run(std::span<const std::string_view> args) {

@@ -15,23 +15,34 @@ bool IsPng(const std::vector<std::uint8_t>& bytes) {
   return bytes.size() >= sizeof PngSignature && std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) == 0;
 }
 
+DecodedFile DecodePicture(const std::vector<std::uint8_t>& bytes) {
+  auto image = platform::DecodePng(bytes);
+  if (!image) return Refusal{image.failure()};
+  return std::move(*image);
+}
+
+DecodedFile DecodeSound(const std::vector<std::uint8_t>& bytes) {
+  const platform::SoundProbe probe = platform::ProbeSound(bytes);
+  if (!probe.refusal.empty()) return Refusal{probe.refusal};
+  auto stereo = platform::DecodeForMixer(bytes);
+  if (!stereo) return Refusal{platform::UndecodableSound};
+  return DecodedSound{std::move(*stereo), probe.shape.rate, probe.shape.channels};
+}
+
+// A file of no known kind is what its bytes say, and a broken one is what
+// its name says: a picture when *.png, else a sound.
+bool AsPicture(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  if (IsPng(bytes)) return true;
+  return path.extension() == ".png" && !platform::ProbeSound(bytes).refusal.empty();
+}
+
 }  // namespace
 
-DecodedFile DecodeGameFile(const std::filesystem::path& path) {
-  const std::string name = path.string();
-  if (!std::filesystem::exists(path)) return Refusal{"missing"};
-  const auto bytes = platform::ReadFileBytes(name.c_str());
-  if (!bytes) return Refusal{"cannot be read, or larger than 256 MB"};
-  if (IsPng(*bytes)) {
-    auto image = platform::DecodePng(*bytes);
-    if (!image) return Refusal{"a damaged PNG, or one wider or taller than 4096 pixels"};
-    return std::move(*image);
-  }
-  const platform::SoundProbe probe = platform::ProbeSound(*bytes);
-  if (probe.refusal != nullptr) return Refusal{probe.refusal};
-  auto stereo = platform::DecodeForMixer(*bytes);
-  if (!stereo) return Refusal{"its sound does not decode"};
-  return DecodedSound{std::move(*stereo), probe.shape.rate, probe.shape.channels};
+DecodedFile DecodeGameFile(const std::filesystem::path& path, std::optional<AssetKind> kind) {
+  const auto bytes = platform::ReadFileBytes(path.string().c_str());
+  if (!bytes) return Refusal{bytes.failure()};
+  const bool picture = kind ? *kind == AssetKind::Image : AsPicture(path, *bytes);
+  return picture ? DecodePicture(*bytes) : DecodeSound(*bytes);
 }
 
 platform::Image ApplyColorKey(platform::Image image) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,8 +28,10 @@ struct Refusal {
 
 using DecodedFile = std::variant<platform::Image, DecodedSound, Refusal>;
 
-// A PNG is taken as a picture, anything else as a sound, as the game would.
-DecodedFile DecodeGameFile(const std::filesystem::path& path);
+// The file as the game would load it when it is of `kind` (a catalogue
+// entry's); of no kind given, a PNG is taken as a picture, anything else as a
+// sound, and a file that is neither is refused as what its name says.
+DecodedFile DecodeGameFile(const std::filesystem::path& path, std::optional<AssetKind> kind = std::nullopt);
 
 // The picture with its keyed pixels fully clear, as the game draws it.
 platform::Image ApplyColorKey(platform::Image image);

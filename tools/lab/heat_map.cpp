@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
 #include "platform/headless.h"
@@ -110,7 +109,7 @@ std::string Seconds(double s) {
 
 }  // namespace
 
-void SaveHeatMaps(const SweepPicture& p, const char* path) {
+bool SaveHeatMaps(const SweepPicture& p, const char* path) {
   const Grid g = GridOf(p);
   double longest = 0;
   for (const SweepCell& c : p.cells) longest = std::max(longest, c.medianSeconds);
@@ -138,5 +137,5 @@ void SaveHeatMaps(const SweepPicture& p, const char* path) {
   DrawScale(LeftMapX, "1 s", Seconds(std::pow(10.0, logLongest)), true);
   DrawScale(RightMapX, "0 %", "100 %", false);
   PresentFrame();
-  if (!SavePresentedFrame(path)) throw std::runtime_error(std::string("cannot write ") + path);
+  return SavePresentedFrame(path);
 }

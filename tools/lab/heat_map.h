@@ -5,15 +5,7 @@
 
 #include <vector>
 
-struct SweepCell {
-  int officers;
-  int thieves;
-  int chases;
-  int ended;
-  // Over every chase of the cell, those never ended counting as longest;
-  // negative when that median is a chase that never ended.
-  double medianSeconds;
-};
+#include "tools/lab/sweep_cells.h"
 
 struct SweepPicture {
   int firstOfficers, lastOfficers;
@@ -24,6 +16,6 @@ struct SweepPicture {
   std::vector<SweepCell> cells;
 };
 
-// Needs the headless platform started. Throws std::runtime_error when the
-// file cannot be written.
-void SaveHeatMaps(const SweepPicture& picture, const char* path);
+// Needs the headless platform started. False when the file cannot be
+// written.
+bool SaveHeatMaps(const SweepPicture& picture, const char* path);

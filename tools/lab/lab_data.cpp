@@ -6,12 +6,14 @@
 
 #include "platform/platform.h"
 #include "present/asset_report.h"
+#include "present/data_folder.h"
 #include "tools/lab/counted.h"
 
 void RequireAllAssets() {
+  ReportDataFolder(stderr, "murvello-lab");
   const int failed = FailedAssetCount();
   if (failed == 0) return;
-  ReportFailedAssets(stderr, "murvello-lab");
+  ReportFailedAssets(stderr, "murvello-lab", WithoutFiles::NothingMade);
   EndLibrary();
   throw std::runtime_error("the data folder is incomplete (" + Counted(failed, "file", "files") +
                            " did not load): no pictures written");

@@ -2,6 +2,7 @@
 // picture and sound of the game's data folder.
 #pragma once
 
-// After StartUp: when any file failed to load, names each on stderr, ends
-// the platform and throws, so the command exits with 1 and writes nothing.
+// After StartUp: says which data folder was passed over, if any; when any
+// file failed to load, names each on stderr, ends the platform and throws,
+// so the command exits with 1 and writes nothing.
 void RequireAllAssets();

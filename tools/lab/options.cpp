@@ -42,10 +42,14 @@ std::uint32_t ParseSeed(std::string_view name, std::string_view text) {
 }  // namespace
 
 Options::Options(std::span<const std::string_view> args, std::span<const std::string_view> valued,
-                 std::span<const std::string_view> flags) {
+                 std::span<const std::string_view> flags, std::vector<std::string_view>* operands) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) throw UsageError("unexpected argument " + Quoted(arg));
+    if (!arg.starts_with("--")) {
+      if (operands == nullptr) throw UsageError("unexpected argument " + Quoted(arg));
+      operands->push_back(arg);
+      continue;
+    }
     // GNU long options: `--name=value` as well as `--name value`.
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -82,7 +86,8 @@ SeedRange Options::Seeds(std::string_view name) const {
   const std::string_view text = Value(name);
   const std::size_t dots = text.find("..");
   if (dots == std::string_view::npos) {
-    throw UsageError(std::string(name) + ": " + Quoted(text) + " is not a range A..B");
+    const std::uint32_t only = ParseSeed(name, text);
+    return {only, only};
   }
   const SeedRange range{ParseSeed(name, text.substr(0, dots)), ParseSeed(name, text.substr(dots + 2))};
   if (range.first > range.last) {

@@ -25,15 +25,17 @@ struct SeedRange {
 class Options {
  public:
   // Throws UsageError for an unknown option, a missing value, an option
-  // given twice or a stray argument.
+  // given twice or a stray argument. Arguments that are no option go to
+  // `operands` when given (file names), and are refused otherwise.
   Options(std::span<const std::string_view> args, std::span<const std::string_view> valued,
-          std::span<const std::string_view> flags = {});
+          std::span<const std::string_view> flags = {}, std::vector<std::string_view>* operands = nullptr);
 
   bool Has(std::string_view name) const;
 
   // Each throws UsageError when the value is missing (and has no fallback),
   // malformed or out of range.
   std::uint32_t Seed(std::string_view name) const;
+  // A..B, or one value A meaning A..A.
   SeedRange Seeds(std::string_view name) const;
   int Int(std::string_view name, int min, int max) const;
   int Int(std::string_view name, int min, int max, int fallback) const;

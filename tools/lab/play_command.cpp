@@ -1,15 +1,18 @@
 // play: the whole game headless from its first frame, driven by a key script
 // (the web page replays the same script), writing one frame and the sounds.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "platform/file_bytes.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
+#include "present/data_folder.h"
 #include "shell/game_loop.h"
 #include "sim/chase_state.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -24,7 +27,8 @@ void PrintHelp(std::FILE* out) {
                "  Needs the data/ folder that the game reads.\n"
                "  --seed S       the generator's seed, 0..4294967295, set after start-up\n"
                "  --script FILE  one key event a line: FRAME KEY down|up, KEY one of enter,\n"
-               "                 escape, up, down, left, right, f11; # starts a comment\n"
+               "                 escape, up, down, left, right, f11, p, space, f, tab;\n"
+               "                 # starts a comment\n"
                "  --frame F      the frame to write, 0..%d\n"
                "  --out FILE     the PNG to write\n"
                "  --sounds FILE  every sound start and stop: FRAME start HANDLE MODE VOICE,\n"
@@ -36,7 +40,7 @@ platform::KeyScript ReadScript(const Options& options) {
   if (!options.Has("--script")) return {};
   const std::string path(options.Value("--script"));
   const auto bytes = platform::ReadFileBytes(path.c_str());
-  if (!bytes) throw UsageError("cannot read the key script " + path);
+  if (!bytes) throw UsageError("cannot read the key script " + path + ": " + bytes.failure());
   std::string error;
   auto script =
       platform::ParseKeyScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
@@ -56,18 +60,20 @@ int Run(std::span<const std::string_view> args) {
 
   UseHeadless();
   StartUp();
+  ReportDataFolder(stderr, "murvello-lab");
   SeedRandom(seed);
   for (int frame = 0; frame <= lastFrame; ++frame) {
     platform::ApplyKeyScript(script, frame);
     RunFrame();
   }
-  const bool written = SavePresentedFrame(out.c_str()) &&
-                       (!options.Has("--sounds") || WriteSoundLog(std::string(options.Value("--sounds")).c_str()));
-  EndLibrary();
-  if (!written) {
-    std::fprintf(stderr, "murvello-lab: cannot write %s\n", out.c_str());
-    return 1;
+  errno = 0;
+  if (!SavePresentedFrame(out.c_str())) throw CannotWrite(out);
+  if (options.Has("--sounds")) {
+    const std::string sounds(options.Value("--sounds"));
+    errno = 0;
+    if (!WriteSoundLog(sounds.c_str())) throw CannotWrite(sounds);
   }
+  EndLibrary();
   return 0;
 }
 

@@ -1,4 +1,5 @@
 // render: the chase screen of one chase, frame by frame, as pictures.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -16,6 +17,8 @@
 #include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
 #include "tools/lab/lab_data.h"
+#include "tools/lab/output_files.h"
+#include "tools/lab/progress.h"
 
 namespace {
 
@@ -63,21 +66,30 @@ int Run(std::span<const std::string_view> args) {
   UseHeadless();
   StartUp();
   RequireAllAssets();
-  if (outDir) std::filesystem::create_directories(*outDir);
+  const bool madeOutDir = outDir && MakeOutFolder(*outDir);
+  std::optional<ApngWriter> apng;
+  try {
+    if (apngPath) apng.emplace(apngPath->c_str(), ScreenWidth, ScreenHeight, every, FramesPerSecond);
+  } catch (const std::exception&) {
+    // Nothing written: the folder made for the frames goes too.
+    if (madeOutDir) std::filesystem::remove(*outDir);
+    throw;
+  }
   StartGameChase({seed, counts.officers, counts.thieves});
   screen = Screen::Chase;
-  std::optional<ApngWriter> apng;
-  if (apngPath) apng.emplace(apngPath->c_str(), ScreenWidth, ScreenHeight, every, FramesPerSecond);
 
+  ProgressBar progress(static_cast<std::uint64_t>(maxFrames));
   int frame = 0;
   for (; frame < maxFrames && screen == Screen::Chase; ++frame) {
     RunFrame();
+    progress.Update(static_cast<std::uint64_t>(frame) + 1);
     if (frame % every != 0) continue;
     if (outDir) {
       char name[32];
       std::snprintf(name, sizeof name, FrameName, frame);
       const std::string path = (std::filesystem::path(*outDir) / name).string();
-      if (!SavePresentedFrame(path.c_str())) throw std::runtime_error("cannot write " + path);
+      errno = 0;
+      if (!SavePresentedFrame(path.c_str())) throw CannotWrite(path);
     }
     if (apng) apng->AddFrame(PresentedFrame());
   }

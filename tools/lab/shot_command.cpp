@@ -1,5 +1,6 @@
 // shot: the README's screenshots of the title, setup, chase and result
 // screens, taken from the real frame loop driven with scripted keys.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "tools/lab/command.h"
 #include "tools/lab/lab_data.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ void Press(int code) {
 
 void Save(const std::filesystem::path& dir, const char* name) {
   const std::string path = (dir / name).string();
-  if (!SavePresentedFrame(path.c_str())) throw std::runtime_error("cannot write " + path);
+  errno = 0;
+  if (!SavePresentedFrame(path.c_str())) throw CannotWrite(path);
 }
 
 int Run(std::span<const std::string_view> args) {
@@ -60,7 +63,7 @@ int Run(std::span<const std::string_view> args) {
   UseHeadless();
   StartUp();
   RequireAllAssets();
-  std::filesystem::create_directories(dir);
+  MakeOutFolder(dir);
   Frames(1);
   Save(dir, "title.png");
 

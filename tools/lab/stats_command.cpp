@@ -29,7 +29,8 @@ void PrintHelp(std::FILE* out) {
       "  90th percentile (nearest rank) and the longest chase time in seconds, counted\n"
       "  from the end of the countdown. A progress bar appears on stderr after a\n"
       "  second when stderr is a terminal.\n"
-      "  --seeds A..B   the seeds, 0..4294967295 with A <= B, at most 10000000 of them\n",
+      "  --seeds A..B   the seeds, 0..4294967295 with A <= B, at most 10000000 of them\n"
+      "                 (one seed A: A..A)\n",
       out);
   PrintAgentCountHelp(out);
   std::fprintf(out,

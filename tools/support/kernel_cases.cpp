@@ -6,6 +6,10 @@
 #include <numbers>
 #include <random>
 
+#if defined(MURVELLO_QUADMATH)
+#include <quadmath.h>
+#endif
+
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -14,6 +18,29 @@ constexpr int LargestBatch = 17;
 
 bool SameFloat(float a, float b) {
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+// The exact value rounded to double, by quadruple precision; without it
+// glibc's double stands.
+#if defined(MURVELLO_QUADMATH)
+double JudgedAtan2(double y, double x) { return static_cast<double>(atan2q(y, x)); }
+double JudgedCos(double h) { return static_cast<double>(cosq(h)); }
+double JudgedSin(double h) { return static_cast<double>(sinq(h)); }
+#else
+double JudgedAtan2(double y, double x) { return std::atan2(y, x); }
+double JudgedCos(double h) { return std::cos(h); }
+double JudgedSin(double h) { return std::sin(h); }
+#endif
+
+// float(glibc's double), unless `kernel` differs from it and the judge
+// rounds otherwise: counted in `misrounded`.
+template <typename Judge>
+float Reference(double glibc, float kernel, Judge judged, std::size_t& misrounded) {
+  const float fromGlibc = static_cast<float>(glibc);
+  if (SameFloat(kernel, fromGlibc)) return fromGlibc;
+  const float exact = static_cast<float>(judged());
+  if (!SameFloat(exact, fromGlibc)) ++misrounded;
+  return exact;
 }
 
 // A difference of two field coordinates, as the chase takes it.
@@ -133,36 +160,50 @@ std::vector<float> MakeHeadings(std::uint64_t seed, std::size_t randomCount) {
     const float v = static_cast<float>(std::exp2(exponent(random)));
     headings.push_back(k % 2 == 0 ? v : -v);
   }
+  // Up to the largest float, where the reduction takes the most bits of 2/PI.
+  std::uniform_real_distribution<double> largeExponent(20, 128);
+  for (std::size_t k = 0; k < randomCount / 16; ++k) {
+    const float v = static_cast<float>(std::exp2(largeExponent(random)));
+    headings.push_back(k % 2 == 0 ? v : -v);
+  }
   return headings;
 }
 
-std::size_t Atan2Mismatches(const Kernels& kernels, const Atan2Inputs& inputs) {
+Comparison CompareAtan2(const Kernels& kernels, const Atan2Inputs& inputs) {
   std::vector<float> out(inputs.y.size());
   for (std::size_t k = 0, batch = 1; k < inputs.y.size(); k += batch, batch = batch % LargestBatch + 1) {
     const int n = static_cast<int>(std::min(batch, inputs.y.size() - k));
     kernels.atan2(inputs.y.data() + k, inputs.x.data() + k, out.data() + k, n);
   }
-  std::size_t mismatches = 0;
+  Comparison result{};
   for (std::size_t k = 0; k < out.size(); ++k) {
-    if (!SameFloat(out[k], static_cast<float>(std::atan2(inputs.y[k], inputs.x[k])))) ++mismatches;
+    const double y = inputs.y[k];
+    const double x = inputs.x[k];
+    if (!SameFloat(out[k], Reference(
+                               std::atan2(y, x), out[k], [&] { return JudgedAtan2(y, x); }, result.glibcMisrounded))) {
+      ++result.mismatches;
+    }
   }
-  return mismatches;
+  return result;
 }
 
-std::size_t CosSinMismatches(const Kernels& kernels, const std::vector<float>& headings) {
+Comparison CompareCosSin(const Kernels& kernels, const std::vector<float>& headings) {
   std::vector<float> cosines(headings.size());
   std::vector<float> sines(headings.size());
   for (std::size_t k = 0, batch = 1; k < headings.size(); k += batch, batch = batch % LargestBatch + 1) {
     const int n = static_cast<int>(std::min(batch, headings.size() - k));
     kernels.cosSin(headings.data() + k, cosines.data() + k, sines.data() + k, n);
   }
-  std::size_t mismatches = 0;
+  Comparison result{};
   for (std::size_t k = 0; k < headings.size(); ++k) {
     const double h = headings[k];
-    if (!SameFloat(cosines[k], static_cast<float>(std::cos(h))) ||
-        !SameFloat(sines[k], static_cast<float>(std::sin(h)))) {
-      ++mismatches;
+    std::size_t& misrounded = result.glibcMisrounded;
+    if (!SameFloat(cosines[k], Reference(
+                                   std::cos(h), cosines[k], [&] { return JudgedCos(h); }, misrounded)) ||
+        !SameFloat(sines[k], Reference(
+                                 std::sin(h), sines[k], [&] { return JudgedSin(h); }, misrounded))) {
+      ++result.mismatches;
     }
   }
-  return mismatches;
+  return result;
 }

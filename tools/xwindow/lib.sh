@@ -11,11 +11,12 @@ wait_for_x_connections() {
   fail "the game did not connect to the display"
 }
 
-# Starts the game (./murvello, or the program given) from GAME_DIR in the
-# background and waits for its window.
+# Starts the game (./murvello, or the program given, with any arguments
+# after it) from GAME_DIR in the background and waits for its window.
 start_game() {
   local program=${1:-./murvello}
-  (cd "$GAME_DIR" && exec "$program") &
+  [ $# -gt 0 ] && shift
+  (cd "$GAME_DIR" && exec "$program" "$@") &
   game_pid=$!
   wait_for_x_connections
   for _ in $(seq 1 300); do
@@ -81,25 +82,13 @@ fail() {
 }
 
 # Presses KEY the way a person does (held for a fifth of a second: fewer
-# frames than the key repeat needs, however fast the game runs) until the
-# window shows what it should do (PREDICATE and its arguments). A press that
-# a frame slowed by a busy machine saw at fewer than two frame ends is missed
-# by the game, so it is pressed again.
+# frames than the key repeat needs, however fast the game runs) and waits
+# until the window shows what it should do (PREDICATE and its arguments).
 press_until() {
-  local key=$1 what=$2 attempt deadline
+  local key=$1 what=$2
   shift 2
-  for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool keydown "$key"
-    sleep 0.2
-    xdotool keyup "$key"
-    deadline=$(($(date +%s%N) + 5000000000))
-    while [ "$(date +%s%N)" -lt "$deadline" ]; do
-      "$@" && return 0
-      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
-      sleep 0.05
-    done
-  done
-  fail "no $what after 10 presses of $key"
+  press "$key"
+  wait_until 10 "$what after $key" "$@"
 }
 
 # The setup screen's cursor on ROW (0 officers, 1 thieves, 2 decide).
@@ -130,15 +119,28 @@ cursor_row() {
 }
 cursor_moved_from() { [ "$(cursor_row)" != "$1" ]; }
 
+# Walks the setup screen's cursor onto the decide line with the command
+# given (a short press of Up: from the first row it wraps round), looking
+# after each press.
+walk_to_decide_line() {
+  local row
+  for _ in $(seq 1 10); do
+    row=$(cursor_row)
+    [ "$row" = 2 ] && return 0
+    "$@"
+    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
+  done
+  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+}
+
 # From the setup screen to a running chase. A short press moves the cursor
-# one row (a key repeats only after half a second held), and a stalled frame
-# may miss it: the cursor is walked with Up (from the first row it wraps round
-# to the decide line) and looked at after each press. Enter is then held until
+# one row (a key repeats only after half a second held): the cursor is walked
+# with Up (from the first row it wraps round to the decide line) and looked at
+# after each press. Enter is then held until
 # the chase shows; a held Enter is taken once. Without a font no cursor shows:
 # then Up and a held Enter are tried in turn until the chase starts (Enter on
 # another row does nothing).
 start_chase() {
-  local row
   if [ "$(cursor_row)" = none ]; then
     for _ in $(seq 1 8); do
       press Up
@@ -149,13 +151,7 @@ start_chase() {
     done
     fail "no chase field after Up and Enter on every row"
   fi
-  for _ in $(seq 1 10); do
-    row=$(cursor_row)
-    [ "$row" = 2 ] && break
-    press Up
-    for _ in $(seq 1 20); do cursor_moved_from "$row" && break; sleep 0.1; done
-  done
-  [ "$(cursor_row)" = 2 ] || fail "the cursor did not reach the decide line"
+  walk_to_decide_line press Up
   xdotool keydown Return
   wait_until 10 "chase field" at_least 100000 0 0 640 480 404040
   xdotool keyup Return

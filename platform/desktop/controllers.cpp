@@ -1,0 +1,186 @@
+#include "platform/backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/desktop/controller_events.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/headless.h"
+
+namespace platform {
+namespace {
+
+using ControllerHandle = std::unique_ptr<SDL_GameController, SdlFree<SDL_GameControllerClose>>;
+using JoystickHandle = std::unique_ptr<SDL_Joystick, SdlFree<SDL_JoystickClose>>;
+
+constexpr unsigned char CodeEscape = 0x01;
+constexpr unsigned char CodeP = 0x19;
+constexpr unsigned char CodeEnter = 0x1C;
+constexpr unsigned char CodeF = 0x21;
+constexpr unsigned char CodeUp = 0xC8;
+constexpr unsigned char CodeLeft = 0xCB;
+constexpr unsigned char CodeRight = 0xCD;
+constexpr unsigned char CodeDown = 0xD0;
+
+struct ButtonKey {
+  SDL_GameControllerButton button;
+  unsigned char code;
+};
+
+constexpr ButtonKey ButtonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, CodeEnter},         {SDL_CONTROLLER_BUTTON_START, CodeEnter},
+    {SDL_CONTROLLER_BUTTON_B, CodeEscape},        {SDL_CONTROLLER_BUTTON_BACK, CodeEscape},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, CodeUp},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, CodeDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, CodeLeft},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, CodeRight},
+    {SDL_CONTROLLER_BUTTON_Y, CodeP},             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, CodeF},
+};
+
+// The stick counts as a cursor key once pushed half-way.
+constexpr Sint16 StickThreshold = 16384;
+
+SDL_JoystickID InstanceOf(SDL_GameController* controller) {
+  return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+}
+
+class Controllers {
+ public:
+  Controllers() : support_(SDL_INIT_GAMECONTROLLER) {}
+
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) Open(event.cdevice.which);
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) Close(event.cdevice.which);
+  }
+
+  void AddKeys(std::span<unsigned char, 256> keys) const {
+    for (const ControllerHandle& controller : open_) {
+      for (const ButtonKey& key : ButtonKeys) {
+        if (SDL_GameControllerGetButton(controller.get(), key.button) != 0) keys[key.code] = 1;
+      }
+      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTX, CodeLeft, CodeRight, keys);
+      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTY, CodeUp, CodeDown, keys);
+    }
+  }
+
+ private:
+  // An added event names a device index, a removed one an instance.
+  void Open(int device) {
+    if (std::ranges::any_of(open_, [&](const ControllerHandle& c) {
+          return InstanceOf(c.get()) == SDL_JoystickGetDeviceInstanceID(device);
+        })) {
+      return;
+    }
+    ControllerHandle controller(SDL_GameControllerOpen(device));
+    if (controller) open_.push_back(std::move(controller));
+  }
+
+  void Close(SDL_JoystickID instance) {
+    std::erase_if(open_, [&](const ControllerHandle& c) { return InstanceOf(c.get()) == instance; });
+  }
+
+  static void AddStick(SDL_GameController* controller, SDL_GameControllerAxis axis, unsigned char lower,
+                       unsigned char upper, std::span<unsigned char, 256> keys) {
+    const Sint16 value = SDL_GameControllerGetAxis(controller, axis);
+    if (value <= -StickThreshold) keys[lower] = 1;
+    if (value >= StickThreshold) keys[upper] = 1;
+  }
+
+  SdlSubsystem support_;
+  std::vector<ControllerHandle> open_;
+};
+
+// The virtual controller of the tests: its joystick stays open to be moved.
+struct VirtualController {
+  JoystickHandle joystick;
+  SDL_JoystickID instance;
+};
+
+std::optional<Controllers> controllers;
+// Once the support could not start, it is not tried again until closed.
+bool unavailable = false;
+std::optional<VirtualController> plugged;
+
+int DeviceIndexOf(SDL_JoystickID instance) {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_JoystickGetDeviceInstanceID(i) == instance) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void OpenControllers() {
+  if (controllers || unavailable) return;
+  try {
+    controllers.emplace();
+  } catch (const std::runtime_error& error) {
+    unavailable = true;
+    std::fprintf(stderr, "murvello: no game controllers: %s\n", error.what());
+  }
+}
+
+void CloseControllers() {
+  UnplugVirtualController();
+  controllers.reset();
+  unavailable = false;
+}
+
+void OnControllerEvent(const SDL_Event& event) {
+  if (controllers) controllers->Handle(event);
+}
+
+void HandleControllerEvents() {
+  if (!controllers) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) controllers->Handle(event);
+}
+
+void AddControllerKeys(std::span<unsigned char, 256> keys) {
+  if (controllers) controllers->AddKeys(keys);
+}
+
+}  // namespace platform
+
+bool PlugVirtualController() {
+  using namespace platform;
+  OpenControllers();
+  if (!controllers || plugged) return false;
+  SDL_VirtualJoystickDesc description{};
+  description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  description.naxes = SDL_CONTROLLER_AXIS_MAX;
+  description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  description.name = "Murvello test controller";
+  const int device = SDL_JoystickAttachVirtualEx(&description);
+  if (device < 0) return false;
+  JoystickHandle joystick(SDL_JoystickOpen(device));
+  if (!joystick) {
+    SDL_JoystickDetachVirtual(device);
+    return false;
+  }
+  const SDL_JoystickID instance = SDL_JoystickInstanceID(joystick.get());
+  plugged = VirtualController{std::move(joystick), instance};
+  return true;
+}
+
+void SetVirtualControllerButton(int button, bool down) {
+  if (platform::plugged) SDL_JoystickSetVirtualButton(platform::plugged->joystick.get(), button, down ? 1 : 0);
+}
+
+void SetVirtualControllerAxis(int axis, int value) {
+  if (platform::plugged) {
+    SDL_JoystickSetVirtualAxis(platform::plugged->joystick.get(), axis, static_cast<Sint16>(value));
+  }
+}
+
+void UnplugVirtualController() {
+  using namespace platform;
+  if (!plugged) return;
+  const SDL_JoystickID instance = plugged->instance;
+  plugged.reset();
+  const int device = DeviceIndexOf(instance);
+  if (device >= 0) SDL_JoystickDetachVirtual(device);
+}

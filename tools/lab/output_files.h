@@ -1,0 +1,14 @@
+// Files and folders the lab writes: failures say which and why.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+// "cannot write PATH: " and the system's reason (errno as the failed call
+// left it), for a write that just failed.
+std::runtime_error CannotWrite(const std::string& path);
+
+// Makes the folder (and its parents) unless it is there; says so when PATH
+// is a file or cannot be made. True when this call made it.
+bool MakeOutFolder(const std::filesystem::path& folder);

@@ -1,0 +1,8 @@
+// For the page test: the trace table and one whole chase's captures, run in
+// the page's own module so that they prove the browser's arithmetic.
+#pragma once
+
+#include <cstdint>
+
+// Runs them and hands both texts to the page (Module.murvelloChasesDone).
+void RunChaseChecks(std::uint32_t seed);
