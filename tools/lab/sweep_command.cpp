@@ -59,8 +59,8 @@ std::optional<std::string> Path(const Options& options, std::string_view name) {
 
 // Why the part at `path` must be made, or nothing when it is complete.
 std::optional<std::string> WhyRun(const SweepPlan& plan, const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return path + " is not there yet";
+  std::error_code unseen;
+  if (!std::filesystem::exists(path, unseen)) return path + " is not there yet";
   try {
     const SweepPart part = ReadPart(path);
     if (part.version != MURVELLO_VERSION) return path + " was made by murvello-lab " + part.version;
