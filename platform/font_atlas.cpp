@@ -23,7 +23,7 @@ int fontSize = DefaultSize;
 std::optional<std::vector<GlyphAtlas>> atlases;
 bool lookedUp = false;
 
-std::optional<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) {
+Loaded<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) {
   const std::filesystem::path program = ProgramFile();
   const std::filesystem::path given(reinterpret_cast<const char8_t*>(path.c_str()));
   if (!program.empty() && given.is_relative()) {
