@@ -8,10 +8,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
+WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test test-asan bench fuzz install uninstall screenshots web web-only serve-web clean
+.PHONY: all deps build configure run test test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only clean
 
 all: build
 
@@ -35,14 +36,24 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cd $(BUILD) && ./murvello
 
-# The web page is built too, for its test in headless Chromium.
+# The web page is built too, for its test in headless Chromium, and the
+# Windows build for its tests under Wine.
 test:
-	@scripts/install-deps play test web
+	@scripts/install-deps play test web windows
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) web-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-windows
 	$(MAKE) test-asan
+
+# The Windows build's tests under Wine; skipped, saying why, without MinGW-w64.
+test-windows:
+	@if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then \
+	  echo "Windows tests skipped: MinGW-w64 is not installed (scripts/install-deps windows)"; \
+	else \
+	  $(MAKE) windows-only && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
+	fi
 
 # Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
 bench:
@@ -92,10 +103,27 @@ web-only:
 	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
+# The game for Windows: $(WINDOWS_BUILD)/Murvello-<version>-windows-x64.zip,
+# cross-built with MinGW-w64 on the libraries scripts/build-windows-deps makes
+# from Debian's sources once (cached outside the clone). The Linux build makes
+# the data, the glyph atlas and the icon.
+windows:
+	@scripts/install-deps play windows
+	$(MAKE) build
+	$(MAKE) windows-only
+
+windows-only:
+	cmake --build $(BUILD) -j $(JOBS) -t murvello_windows_inputs
+	deps=$$(JOBS=$(JOBS) scripts/build-windows-deps | tail -n 1) && \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/mingw-w64-x86_64.cmake) -DMURVELLO_WINDOWS_DEPS=$$deps \
+	  -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD)) $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
 # Serves the page on this machine only.
 serve-web: web
 	@echo "Murvello at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -70,35 +70,9 @@ std::optional<std::pair<char32_t, Glyph>> ReadGlyph(Reader& reader) {
   return std::pair{static_cast<char32_t>(*code), std::move(glyph)};
 }
 
-}  // namespace
-
-const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code) {
-  const auto found = atlas.glyphs.find(code);
-  if (found != atlas.glyphs.end()) return &found->second;
-  static Glyph blank;
-  blank.advance = atlas.size / 2;
-  return &blank;
-}
-
-std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas) {
-  std::vector<std::uint8_t> out(std::begin(Magic), std::end(Magic));
-  PutLittleEndian32(out, atlas.size);
-  PutLittleEndian32(out, atlas.ascent);
-  PutLittleEndian32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
-  for (const auto& [code, glyph] : atlas.glyphs) {
-    for (const std::int64_t value :
-         {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
-          std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
-      PutLittleEndian32(out, value);
-    }
-    out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
-  }
-  return out;
-}
-
-std::optional<GlyphAtlas> DecodeGlyphAtlas(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) return std::nullopt;
-  Reader reader(bytes.subspan(sizeof Magic));
+std::optional<GlyphAtlas> ReadAtlas(Reader& reader) {
+  const auto magic = reader.Take(sizeof Magic);
+  if (!magic || std::memcmp(magic->data(), Magic, sizeof Magic) != 0) return std::nullopt;
   const auto size = reader.Offset();
   const auto ascent = reader.Offset();
   const auto count = reader.Unsigned();
@@ -109,8 +83,54 @@ std::optional<GlyphAtlas> DecodeGlyphAtlas(std::span<const std::uint8_t> bytes) 
     if (!glyph) return std::nullopt;
     atlas.glyphs.insert(std::move(*glyph));
   }
-  if (!reader.AtEnd()) return std::nullopt;
   return atlas;
+}
+
+}  // namespace
+
+const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code) {
+  const auto found = atlas.glyphs.find(code);
+  if (found != atlas.glyphs.end()) return &found->second;
+  static Glyph blank;
+  blank.advance = atlas.size / 2;
+  return &blank;
+}
+
+const GlyphAtlas* AtlasOfSize(const std::vector<GlyphAtlas>& atlases, int size) {
+  for (const GlyphAtlas& atlas : atlases) {
+    if (atlas.size == size) return &atlas;
+  }
+  return nullptr;
+}
+
+std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases) {
+  std::vector<std::uint8_t> out;
+  for (const GlyphAtlas& atlas : atlases) {
+    out.insert(out.end(), std::begin(Magic), std::end(Magic));
+    PutLittleEndian32(out, atlas.size);
+    PutLittleEndian32(out, atlas.ascent);
+    PutLittleEndian32(out, static_cast<std::int64_t>(atlas.glyphs.size()));
+    for (const auto& [code, glyph] : atlas.glyphs) {
+      for (const std::int64_t value :
+           {std::int64_t{code}, std::int64_t{glyph.left}, std::int64_t{glyph.top}, std::int64_t{glyph.width},
+            std::int64_t{glyph.height}, std::int64_t{glyph.advance}}) {
+        PutLittleEndian32(out, value);
+      }
+      out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
+    }
+  }
+  return out;
+}
+
+std::optional<std::vector<GlyphAtlas>> DecodeGlyphAtlases(std::span<const std::uint8_t> bytes) {
+  Reader reader(bytes);
+  std::vector<GlyphAtlas> atlases;
+  do {
+    auto atlas = ReadAtlas(reader);
+    if (!atlas) return std::nullopt;
+    atlases.push_back(std::move(*atlas));
+  } while (!reader.AtEnd());
+  return atlases;
 }
 
 }  // namespace platform

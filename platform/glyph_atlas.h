@@ -1,7 +1,8 @@
-// The glyphs of one text size, rendered at build time by the same font code
-// as the desktop text, for a platform without a font library: "MVG1", then
-// little-endian 32-bit size, ascent and glyph count, then per glyph its code
-// point, left, top, width, height, advance and width × height coverage bytes.
+// The glyphs of each text size the programs draw, rendered at build time by
+// the same font code as the desktop text, for a platform without a font
+// library. A file holds one atlas per size, one after another, each "MVG1",
+// then little-endian 32-bit size, ascent and glyph count, then per glyph its
+// code point, left, top, width, height, advance and width × height coverage bytes.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,12 @@ struct GlyphAtlas {
 // by half the size and draws nothing.
 const Glyph* FindAtlasGlyph(const GlyphAtlas& atlas, char32_t code);
 
-std::vector<std::uint8_t> EncodeGlyphAtlas(const GlyphAtlas& atlas);
+// The atlas of that text size, or none.
+const GlyphAtlas* AtlasOfSize(const std::vector<GlyphAtlas>& atlases, int size);
 
-// Nothing for a damaged or truncated atlas.
-std::optional<GlyphAtlas> DecodeGlyphAtlas(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> EncodeGlyphAtlases(std::span<const GlyphAtlas> atlases);
+
+// Nothing for a damaged or truncated file, or one that holds no atlas.
+std::optional<std::vector<GlyphAtlas>> DecodeGlyphAtlases(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

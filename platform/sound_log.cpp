@@ -45,7 +45,7 @@ void ClearSoundEvents() {
 }
 
 bool WriteSoundLog(const char* path) {
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "w"), &std::fclose);
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "wb"), &std::fclose);
   if (!file) return false;
   for (const SoundEvent& event : SoundEvents()) {
     if (event.action == SoundAction::Start) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/program_file.h"
 #include "present/assets.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +30,6 @@ bool IsBuildFolder(const fs::path& root) {
 fs::path Absolute(const fs::path& root) {
   std::error_code error;
   return ((root.empty() ? fs::current_path(error) : root) / "data").lexically_normal();
-}
-
-fs::path ProgramFile() {
-  std::error_code error;
-  fs::path program = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : program;
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ DataChoice ChooseDataRoot(const fs::path& program) {
 
 std::vector<fs::path> SearchedDataFolders() {
   std::vector<fs::path> folders;
-  for (const fs::path& root : DataRootCandidates(ProgramFile())) {
+  for (const fs::path& root : DataRootCandidates(platform::ProgramFile())) {
     const fs::path folder = Absolute(root);
     // Started from its own folder, the program looks there only once.
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
@@ -77,7 +72,7 @@ std::vector<fs::path> SearchedDataFolders() {
 }
 
 const DataChoice& DataRoot() {
-  static const DataChoice choice = ChooseDataRoot(ProgramFile());
+  static const DataChoice choice = ChooseDataRoot(platform::ProgramFile());
   return choice;
 }
 
@@ -90,7 +85,7 @@ std::string DataFilePath(const char* cataloguePath) {
 
 void ReportDataFolder(std::FILE* out, const char* program) {
   for (const PassedOver& passed : DataRoot().passedOver) {
-    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program, DataFolderInUse().c_str(),
-                 passed.folder.c_str(), passed.why.c_str());
+    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program, DataFolderInUse().string().c_str(),
+                 passed.folder.string().c_str(), passed.why.c_str());
   }
 }

@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> DataRootCandidates(const std::filesystem::pat
 // The data folders looked in for this very program, as absolute paths.
 std::vector<std::filesystem::path> SearchedDataFolders();
 
-// ChooseDataRoot for this very program (/proc/self/exe), made once.
+// ChooseDataRoot for this very program (the platform's ProgramFile), made once.
 const DataChoice& DataRoot();
 
 // The data folder in use, as an absolute path.

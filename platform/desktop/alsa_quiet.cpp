@@ -1,4 +1,4 @@
-#include "platform/desktop/alsa_quiet.h"
+#include "platform/desktop/driver_quiet.h"
 
 #include <dlfcn.h>
 
@@ -20,7 +20,8 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 
 }  // namespace
 
-void QuietAlsaErrors() {
+// ALSA: where its library is present, its error messages go nowhere.
+void QuietDriverErrors() {
   // SDL opens ALSA's library at run time too and gets this same loaded copy,
   // so the handler set here is the one its calls use. Kept open for the run.
   static const LibraryHandle alsa(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL));

@@ -8,8 +8,8 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/desktop/alsa_quiet.h"
 #include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/driver_quiet.h"
 #include "platform/mixer.h"
 #include "platform/say.h"
 #include "platform/sound_file.h"
@@ -51,7 +51,7 @@ std::optional<AudioOutput> output;
 std::future<void> opening;
 
 void Open() {
-  QuietAlsaErrors();
+  QuietDriverErrors();
   try {
     output.emplace();
   } catch (const std::runtime_error& error) {

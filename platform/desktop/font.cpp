@@ -44,8 +44,8 @@ struct OpenFont {
 };
 
 std::optional<OpenFont> font;
-// Without a font: the glyphs the build rendered for the page, at its one size.
-std::optional<GlyphAtlas> atlas;
+// Without a font: the glyphs the build rendered for the page, one atlas a size.
+std::optional<std::vector<GlyphAtlas>> atlases;
 bool lookedUp = false;
 std::future<std::optional<OpenFont>> pendingLookup;
 
@@ -68,10 +68,10 @@ std::optional<OpenFont> Open(const std::string& family, const std::string& fallb
   return open;
 }
 
-std::optional<GlyphAtlas> OpenAtlas() {
+std::optional<std::vector<GlyphAtlas>> OpenAtlases() {
   const auto bytes = ReadFileBytes(settings.glyphAtlasPath.c_str());
   if (!bytes) return std::nullopt;
-  return DecodeGlyphAtlas(*bytes);
+  return DecodeGlyphAtlases(*bytes);
 }
 
 // Said once a run, on stderr and in the player's message box when the texts
@@ -83,7 +83,7 @@ void ReportNoFont() {
   const char* face = settings.fontFace.c_str();
   const char* fallback = settings.fontFallback.c_str();
   const char* package = settings.fontPackage.c_str();
-  if (atlas) {
+  if (atlases) {
     Say("no usable font (%s or %s); the texts are drawn from the glyph atlas %s instead (install %s for the font)",
         face, fallback, settings.glyphAtlasPath.c_str(), package);
     return;
@@ -99,7 +99,7 @@ OpenFont* Font() {
     font = pendingLookup.valid() ? pendingLookup.get() : Open(settings.fontFace, settings.fontFallback);
     if (font) ApplySize(*font);
     if (!font) {
-      atlas = OpenAtlas();
+      atlases = OpenAtlases();
       ReportNoFont();
     }
   }
@@ -108,8 +108,8 @@ OpenFont* Font() {
 
 // The atlas when there is no font and it holds the size asked for.
 const GlyphAtlas* Atlas() {
-  if (Font() != nullptr || !atlas || atlas->size != settings.textSize) return nullptr;
-  return &*atlas;
+  if (Font() != nullptr || !atlases) return nullptr;
+  return AtlasOfSize(*atlases, settings.textSize);
 }
 
 Glyph Render(FT_Face face, char32_t code) {
@@ -170,7 +170,7 @@ void CloseFont() {
   // Dropping a lookup still under way waits for it to end.
   pendingLookup = {};
   font.reset();
-  atlas.reset();
+  atlases.reset();
   lookedUp = false;
 }
 

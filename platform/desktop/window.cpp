@@ -1,7 +1,6 @@
 #include "platform/backend.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop/controller_events.h"
+#include "platform/desktop/display_session.h"
 #include "platform/desktop/keyboard.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/problem_box.h"
@@ -95,21 +95,6 @@ class VsyncPresenter final : public Presenter {
   TextureHandle texture_;
 };
 
-// The variable's value when it names something: an empty one names nothing.
-const char* Named(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0' ? value : nullptr;
-}
-
-bool HasDisplayVariable() {
-  return Named("DISPLAY") != nullptr || Named("WAYLAND_DISPLAY") != nullptr || Named("SDL_VIDEODRIVER") != nullptr;
-}
-
-// With no Wayland display named, SDL would still try one when X cannot be
-// reached, and libwayland would print its own complaint about
-// XDG_RUNTIME_DIR before the game's message: X alone is tried then.
-bool OnlyX() { return Named("SDL_VIDEODRIVER") == nullptr && Named("WAYLAND_DISPLAY") == nullptr; }
-
 // Under Xvfb the rate reads 0 Hz, where SDL would fake the wait with a fixed delay.
 std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
   SDL_DisplayMode mode{};
@@ -123,16 +108,7 @@ std::unique_ptr<Presenter> ChoosePresenter(SDL_Window* window) {
 // SDL falls back to a driver that shows nothing when the display named in
 // the environment cannot be reached: name that display.
 std::string InvisibleDriverError(std::string_view driver) {
-  if (Named("SDL_VIDEODRIVER") == nullptr) {
-    std::string names;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-      const char* name = Named(variable);
-      if (name == nullptr) continue;
-      if (!names.empty()) names += " nor ";
-      names += "the display \"" + std::string(name) + "\" (" + variable + ")";
-    }
-    if (!names.empty()) return "cannot reach " + names;
-  }
+  if (std::string unreachable = UnreachableDisplay(); !unreachable.empty()) return unreachable;
   return "the \"" + std::string(driver) + "\" video driver shows nothing; a display is needed";
 }
 
@@ -264,15 +240,7 @@ std::optional<Window>& window = *new std::optional<Window>;
 }  // namespace
 
 void OpenWindow(const char* title) {
-  if (!HasDisplayVariable()) {
-    throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY names one");
-  }
-  // SDL asks the session bus to keep the screen saver off. Without a bus in
-  // the environment libdbus forks a dbus-launch to start one, a bus that
-  // would outlive the game, and the fork alone costs the start a copy-on-write
-  // fault on every page written so far. SDL keeps the screen saver off
-  // through X11 all the same. A bus the session names is used as ever.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  PrepareDisplaySession();
   window.emplace(title, settings.iconPath, settings.fullscreen);
 }
 

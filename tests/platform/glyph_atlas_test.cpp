@@ -1,41 +1,50 @@
-// The glyph atlas that carries the desktop's text to the web build: a round
-// trip keeps every glyph, and damaged atlases are refused whole.
+// The glyph atlases that carry the desktop's text to the builds without a
+// font library: a round trip keeps every glyph of every size, and damaged
+// files are refused whole.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/glyph_atlas.h"
 
 namespace {
 
-using platform::DecodeGlyphAtlas;
-using platform::EncodeGlyphAtlas;
+using platform::DecodeGlyphAtlases;
+using platform::EncodeGlyphAtlases;
 using platform::Glyph;
 using platform::GlyphAtlas;
 
-GlyphAtlas SmallAtlas() {
-  GlyphAtlas atlas{40, 36, {}};
+GlyphAtlas SmallAtlas(int size = 40) {
+  GlyphAtlas atlas{size, 36, {}};
   atlas.glyphs.emplace(U'A', Glyph{1, 30, 2, 3, 20, {0, 64, 128, 192, 255, 7}});
   atlas.glyphs.emplace(U'泥', Glyph{-2, 35, 1, 1, 40, {200}});
   atlas.glyphs.emplace(U' ', Glyph{0, 0, 0, 0, 20, {}});
   return atlas;
 }
 
-TEST(GlyphAtlasTest, RoundTripKeepsEveryGlyph) {
-  const GlyphAtlas atlas = SmallAtlas();
-  const auto decoded = DecodeGlyphAtlas(EncodeGlyphAtlas(atlas));
+std::vector<std::uint8_t> OneAtlas() { return EncodeGlyphAtlases(std::vector{SmallAtlas()}); }
+
+TEST(GlyphAtlasTest, RoundTripKeepsEveryGlyphOfEverySize) {
+  const std::vector atlases{SmallAtlas(12), SmallAtlas(40)};
+  const auto decoded = DecodeGlyphAtlases(EncodeGlyphAtlases(atlases));
   ASSERT_TRUE(decoded.has_value());
-  EXPECT_EQ(decoded->size, 40);
-  EXPECT_EQ(decoded->ascent, 36);
-  ASSERT_EQ(decoded->glyphs.size(), atlas.glyphs.size());
-  for (const auto& [code, glyph] : atlas.glyphs) {
-    const Glyph& got = decoded->glyphs.at(code);
-    EXPECT_EQ(got.left, glyph.left);
-    EXPECT_EQ(got.top, glyph.top);
-    EXPECT_EQ(got.width, glyph.width);
-    EXPECT_EQ(got.height, glyph.height);
-    EXPECT_EQ(got.advance, glyph.advance);
-    EXPECT_EQ(got.coverage, glyph.coverage);
+  ASSERT_EQ(decoded->size(), atlases.size());
+  for (std::size_t i = 0; i < atlases.size(); ++i) {
+    const GlyphAtlas& atlas = atlases[i];
+    const GlyphAtlas& got = (*decoded)[i];
+    EXPECT_EQ(got.size, atlas.size);
+    EXPECT_EQ(got.ascent, 36);
+    ASSERT_EQ(got.glyphs.size(), atlas.glyphs.size());
+    for (const auto& [code, glyph] : atlas.glyphs) {
+      const Glyph& gotGlyph = got.glyphs.at(code);
+      EXPECT_EQ(gotGlyph.left, glyph.left);
+      EXPECT_EQ(gotGlyph.top, glyph.top);
+      EXPECT_EQ(gotGlyph.width, glyph.width);
+      EXPECT_EQ(gotGlyph.height, glyph.height);
+      EXPECT_EQ(gotGlyph.advance, glyph.advance);
+      EXPECT_EQ(gotGlyph.coverage, glyph.coverage);
+    }
   }
 }
 
@@ -48,14 +57,14 @@ struct Damage {
 class DamagedAtlasTest : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedAtlasTest, IsRefused) {
-  auto bytes = EncodeGlyphAtlas(SmallAtlas());
+  auto bytes = OneAtlas();
   const Damage damage = GetParam();
   if (damage.value < 0) {
     bytes.resize(damage.offset);
   } else {
     bytes.at(damage.offset) = static_cast<std::uint8_t>(damage.value);
   }
-  EXPECT_FALSE(DecodeGlyphAtlas(bytes).has_value());
+  EXPECT_FALSE(DecodeGlyphAtlases(bytes).has_value());
 }
 
 // Layout: magic 0..3, size 4..7, ascent 8..11, count 12..15, then the glyphs
@@ -68,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Atlases, DamagedAtlasTest,
                                            Damage{"CodeBeyondUnicode", 16 + 2, 0x20}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A byte after the last atlas starts one that is cut short.
 TEST(GlyphAtlasTest, TrailingBytesAreRefused) {
-  auto bytes = EncodeGlyphAtlas(SmallAtlas());
-  bytes.push_back(0);
-  EXPECT_FALSE(DecodeGlyphAtlas(bytes).has_value());
+  auto bytes = OneAtlas();
+  bytes.push_back('M');
+  EXPECT_FALSE(DecodeGlyphAtlases(bytes).has_value());
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(NoFontTest, TextComesFromTheGlyphAtlasWhenOneIsGiven) {
   platform::GlyphAtlas atlas{Size, 30, {}};
   atlas.glyphs[U'警'] = {0, 20, Side, Side, Size, std::vector<std::uint8_t>(Side * Side, 255)};
   const std::string path = PathFor("glyphs.bin");
-  const auto bytes = platform::EncodeGlyphAtlas(atlas);
+  const auto bytes = platform::EncodeGlyphAtlases(std::span(&atlas, 1));
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   GameSettings game = MurvelloSettings;

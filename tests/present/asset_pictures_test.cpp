@@ -126,6 +126,9 @@ TEST(TitleFile, IsOpaqueAndShowsTheField) {
 }
 
 TEST(IconFiles, AreSquareWithClearBackground) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the icon files are the Linux build's; the Windows build packs them into its resources";
+#endif
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     const std::string path = "icons/hicolor/" + square + "/apps/murvello.png";

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/file_bytes.h"
 #include "platform/headless.h"
+#include "platform/program_file.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 #include "present/asset_files.h"
@@ -102,6 +103,12 @@ TEST_F(LoadAssetsTest, SetsTheTextSize) {
 }
 
 TEST_F(LoadAssetsTest, WithoutDataFolderEveryHandleIsNone) {
+  // The Windows build puts its test programs beside the game's data, which
+  // the game rightly finds there from any working folder.
+  std::error_code error;
+  if (std::filesystem::exists(platform::ProgramFile().parent_path() / "data", error)) {
+    GTEST_SKIP() << "this test program lies beside a data folder";
+  }
   const std::filesystem::path here = std::filesystem::current_path();
   const std::filesystem::path empty =
       std::filesystem::temp_directory_path() / ("murvello-no-data-" + std::to_string(getpid()));

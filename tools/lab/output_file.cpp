@@ -1,7 +1,5 @@
 #include "tools/lab/output_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,11 +7,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "tools/lab/options.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The lab's paths are UTF-8 on every system.
+fs::path PathOf(const std::string& utf8) { return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str())); }
 
 std::runtime_error CannotWrite(const std::string& path, const char* why) {
   return std::runtime_error("cannot write " + path + ": " + why);
@@ -23,19 +27,23 @@ std::runtime_error CannotWrite(const std::string& path, const char* why) {
 
 PendingFile::PendingFile(std::string path)
     : path_(std::move(path)), workPath_(path_ + ".unfinished-" + std::to_string(::getpid())) {
-  struct stat target {};
-  if (::stat(path_.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) throw CannotWrite(path_, "it is a folder");
-  const int fd = ::open(workPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw CannotWrite(path_, std::strerror(errno));
-  ::close(fd);
+  std::error_code error;
+  if (fs::is_directory(PathOf(path_), error)) throw CannotWrite(path_, "it is a folder");
+  std::FILE* file = std::fopen(workPath_.c_str(), "wb");
+  if (file == nullptr) throw CannotWrite(path_, std::strerror(errno));
+  std::fclose(file);
 }
 
 PendingFile::~PendingFile() {
-  if (!committed_) ::unlink(workPath_.c_str());
+  std::error_code error;
+  if (!committed_) fs::remove(PathOf(workPath_), error);
 }
 
 void PendingFile::Commit() {
-  if (::rename(workPath_.c_str(), path_.c_str()) != 0) throw CannotWrite(path_, std::strerror(errno));
+  // Replaces a file already there, on every system.
+  std::error_code error;
+  fs::rename(PathOf(workPath_), PathOf(path_), error);
+  if (error) throw CannotWrite(path_, error.message().c_str());
   committed_ = true;
 }
 

@@ -1,6 +1,4 @@
 // stats: one chase per seed of a range, on every core, and what they add up to.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -19,10 +17,8 @@ namespace {
 constexpr std::string_view Valued[] = {"--seeds", OfficersOption, ThievesOption, "--max-frames", "--jobs"};
 constexpr std::string_view Flags[] = {"--csv"};
 constexpr std::uint64_t MaxSeeds = 10'000'000;
-constexpr int MaxJobs = 64;
 constexpr std::size_t ListedNotEnded = 20;
 
-int DefaultJobs() { return static_cast<int>(std::clamp(sysconf(_SC_NPROCESSORS_ONLN), 1L, long{MaxJobs})); }
 
 void PrintHelp(std::FILE* out) {
   std::fputs(

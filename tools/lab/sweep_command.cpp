@@ -1,9 +1,8 @@
 // sweep: chases for every count of officers and thieves in two ranges, on
 // every core, summed up as a heat map and a CSV; or one shard of them, for
 // merge to put together.
-#include <unistd.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -24,9 +23,7 @@ constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--
                                        "--out",      "--csv",     "--jobs",  "--shard"};
 constexpr std::string_view Flags[] = {"--resume"};
 constexpr std::uint64_t MaxChases = 10'000'000;
-constexpr int MaxJobs = 64;
 
-int DefaultJobs() { return static_cast<int>(std::clamp(sysconf(_SC_NPROCESSORS_ONLN), 1L, long{MaxJobs})); }
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
@@ -62,7 +59,8 @@ std::optional<std::string> Path(const Options& options, std::string_view name) {
 
 // Why the part at `path` must be made, or nothing when it is complete.
 std::optional<std::string> WhyRun(const SweepPlan& plan, const std::string& path) {
-  if (access(path.c_str(), F_OK) != 0) return path + " is not there yet";
+  std::error_code unseen;
+  if (!std::filesystem::exists(path, unseen)) return path + " is not there yet";
   try {
     const SweepPart part = ReadPart(path);
     if (part.version != MURVELLO_VERSION) return path + " was made by murvello-lab " + part.version;

@@ -22,7 +22,7 @@ constexpr int PartColumns = 6;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File OpenForWriting(const PendingFile& pending) {
-  File file(std::fopen(pending.WorkPath().c_str(), "w"), &std::fclose);
+  File file(std::fopen(pending.WorkPath().c_str(), "wb"), &std::fclose);
   if (!file) throw std::runtime_error("cannot write " + pending.Path() + ": " + std::strerror(errno));
   return file;
 }

@@ -1,5 +1,6 @@
 #include "tools/lab/worker_pool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -73,6 +74,12 @@ void WorkerMain(Work& work, std::vector<ChaseResult>& results, const std::functi
 }
 
 }  // namespace
+
+int DefaultJobs() {
+  // 0 where the system does not say.
+  const auto processors = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, MaxJobs);
+}
 
 std::vector<ChaseResult> RunInWorkers(std::uint64_t count, int jobs,
                                       const std::function<ChaseResult(std::uint64_t)>& run,

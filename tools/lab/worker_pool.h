@@ -5,6 +5,12 @@
 #include <functional>
 #include <vector>
 
+// The most workers a command takes.
+constexpr int MaxJobs = 64;
+
+// One worker per processor the system reports, 1..MaxJobs.
+int DefaultJobs();
+
 struct ChaseResult {
   std::int32_t allCaughtFrame;  // -1: not ended
   std::int32_t captures;

@@ -1,0 +1,21 @@
+// What the window needs of the machine's display session.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Before SDL starts its video: throws std::runtime_error saying why when no
+// display is named at all.
+void PrepareDisplaySession();
+
+// With no Wayland display named, SDL would still try one when X cannot be
+// reached, and libwayland would print its own complaint about
+// XDG_RUNTIME_DIR before the game's message: X alone is tried then.
+bool OnlyX();
+
+// The display named in the environment, said as unreachable, where SDL fell
+// back to a driver that shows nothing; empty where none is named.
+std::string UnreachableDisplay();
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+# cmake -DNAME= -DBUILD= -DDEPS= -DSOURCE= -DPROGRAMS= -DDLLS= -P make_zip.cmake
+# The zip for Windows users: one folder NAME with the programs, the DLLs,
+# data/, README.txt and the licence texts of everything bundled.
+set(stage ${BUILD}/zip-stage/${NAME})
+file(REMOVE_RECURSE ${BUILD}/zip-stage)
+file(MAKE_DIRECTORY ${stage}/licenses)
+file(COPY ${PROGRAMS} ${DLLS} ${BUILD}/data DESTINATION ${stage})
+
+# Notepad and every Windows editor read CRLF.
+foreach(text README.txt)
+  file(READ ${SOURCE}/windows/${text} content)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  file(WRITE ${stage}/${text} "${content}")
+endforeach()
+
+# The game's own, the libraries built in (their Debian copyright files and
+# upstream licences), Debian's zlib and MinGW-w64 runtime linked in, and the
+# font the glyph atlas was rendered from.
+file(COPY ${SOURCE}/LICENSE DESTINATION ${stage}/licenses/murvello)
+file(COPY ${DEPS}/share/licenses/ DESTINATION ${stage}/licenses)
+foreach(package libz-mingw-w64-dev mingw-w64-common gcc-mingw-w64-base fonts-ipafont-gothic)
+  file(COPY /usr/share/doc/${package}/copyright DESTINATION ${stage}/licenses/${package})
+endforeach()
+
+file(REMOVE ${BUILD}/${NAME}.zip)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD}/${NAME}.zip --format=zip ${NAME}
+                WORKING_DIRECTORY ${BUILD}/zip-stage RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cannot write ${BUILD}/${NAME}.zip")
+endif()
