@@ -11,4 +11,9 @@ void NoteProblem(const std::string& text);
 // Closes a box still open; the next start may show one again.
 void CloseProblemBox();
 
+// The system's own box, one per system: opened without waiting for the
+// player, closed by CloseSystemBox if still open.
+void OpenSystemBox(const std::string& title, const std::string& message);
+void CloseSystemBox();
+
 }  // namespace platform

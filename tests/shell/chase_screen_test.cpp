@@ -182,7 +182,7 @@ TEST_F(ChaseScreenTest, TitleWithoutItsImageIsBlackAndAnswersEnter) {
   const auto frame = PresentedFrame();
   EXPECT_EQ(std::count(frame.begin(), frame.end(), Color{0}), ScreenWidth * ScreenHeight);
   SetHeadlessKey(KeyEnter, true);
-  for (int frame = 0; frame < 3; ++frame) RunFrame();
+  for (int i = 0; i < 3; ++i) RunFrame();
   EXPECT_EQ(screen, Screen::Setup);
 }
 
