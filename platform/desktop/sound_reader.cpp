@@ -71,7 +71,8 @@ SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
         auto* memory = static_cast<Memory*>(data);
         const auto size = static_cast<sf_count_t>(memory->bytes.size());
         const sf_count_t taken = std::clamp<sf_count_t>(count, 0, size - memory->offset);
-        std::memcpy(out, memory->bytes.data() + memory->offset, static_cast<std::size_t>(taken));
+        // An empty file has no bytes to point at, not even none.
+        if (taken > 0) std::memcpy(out, memory->bytes.data() + memory->offset, static_cast<std::size_t>(taken));
         memory->offset += taken;
         return taken;
       },
