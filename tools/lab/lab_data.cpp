@@ -14,7 +14,8 @@ void RequireAllAssets() {
   const int failed = FailedAssetCount();
   if (failed == 0) return;
   ReportFailedAssets(stderr, "murvello-lab", WithoutFiles::NothingMade);
-  EndLibrary();
   throw std::runtime_error("the data folder is incomplete (" + Counted(failed, "file", "files") +
                            " did not load): no pictures written");
 }
+
+LibraryEnd::~LibraryEnd() { EndLibrary(); }

@@ -10,6 +10,7 @@
 #include "present/data_folder.h"
 #include "shell/game_loop.h"
 #include "sim/chase_state.h"
+#include "tools/lab/lab_data.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
 #include "tools/lab/output_files.h"
@@ -60,6 +61,7 @@ int Run(std::span<const std::string_view> args) {
 
   UseHeadless();
   StartUp();
+  const LibraryEnd ends;
   ReportDataFolder(stderr, "murvello-lab");
   SeedRandom(seed);
   for (int frame = 0; frame <= lastFrame; ++frame) {
@@ -73,7 +75,6 @@ int Run(std::span<const std::string_view> args) {
     errno = 0;
     if (!WriteSoundLog(sounds.c_str())) throw CannotWrite(sounds);
   }
-  EndLibrary();
   return 0;
 }
 

@@ -65,6 +65,7 @@ int Run(std::span<const std::string_view> args) {
 
   UseHeadless();
   StartUp();
+  const LibraryEnd ends;
   RequireAllAssets();
   const bool madeOutDir = outDir && MakeOutFolder(*outDir);
   std::optional<ApngWriter> apng;
@@ -94,7 +95,6 @@ int Run(std::span<const std::string_view> args) {
     if (apng) apng->AddFrame(PresentedFrame());
   }
   if (apng) apng->Finish();
-  EndLibrary();
   std::printf("rendered %s, kept %s%s\n", Frames(frame).c_str(),
               every == 1 ? "every one" : ("one in " + std::to_string(every)).c_str(),
               screen == Screen::Chase ? " (the chase had not ended)" : "");

@@ -62,6 +62,7 @@ int Run(std::span<const std::string_view> args) {
 
   UseHeadless();
   StartUp();
+  const LibraryEnd ends;
   RequireAllAssets();
   MakeOutFolder(dir);
   Frames(1);
@@ -83,7 +84,6 @@ int Run(std::span<const std::string_view> args) {
     Frames(1);
   }
   Save(dir, "result.png");
-  EndLibrary();
   std::printf("screenshots written to %s\n", dir.string().c_str());
   return 0;
 }
