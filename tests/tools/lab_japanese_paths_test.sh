@@ -4,7 +4,7 @@
 # from another folder (the paths given as the system writes them: Z:\... under
 # Wine). Narrow paths are read in the ANSI code page on Windows, where these
 # names are lost.
-#   japanese_paths_test.sh PROGRAM_FOLDER LAB WORK [RUNNER]
+#   lab_japanese_paths_test.sh PROGRAM_FOLDER LAB WORK [RUNNER]
 # PROGRAM_FOLDER holds LAB, its libraries and data/; RUNNER (scripts/wine-run
 # for the Windows build) runs it, nothing for the Linux build.
 set -euo pipefail
@@ -70,10 +70,12 @@ lab shot --out 画面
 for name in title setup chase result; do expect_png "画面/$name.png" 640x480; done
 
 # play: a key script and a sound log named in Japanese.
-printf '30 enter down\n31 enter up\n' >キー.keys
-lab play --seed 1 --script キー.keys --frame 40 --out 再生.png --sounds 音の記録.txt
+# Enter on the title, down twice to 決定 and Enter: the countdown beeps.
+printf '%s\n' '30 enter down' '31 enter up' '40 down down' '41 down up' '50 down down' '51 down up' \
+  '60 enter down' '61 enter up' >キー.keys
+lab play --seed 1 --script "$(system_path "$elsewhere/キー.keys")" --frame 90 --out 再生.png --sounds 音の記録.txt
 expect_png 再生.png 640x480
-[ -s 音の記録.txt ] || fail "play wrote no sound log 音の記録.txt"
+grep -q ' start ' 音の記録.txt || fail "play logged no sound start in 音の記録.txt"
 
 # sweep in one go, then in shards merged.
 sweep=(--officers 1..2 --thieves 1..2 --seeds 1..2 --max-frames 600 --jobs 1)
