@@ -24,11 +24,11 @@ struct ButtonKey {
 };
 
 constexpr ButtonKey ButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, ControllerEnter},         {SDL_CONTROLLER_BUTTON_START, ControllerEnter},
-    {SDL_CONTROLLER_BUTTON_B, ControllerEscape},        {SDL_CONTROLLER_BUTTON_BACK, ControllerEscape},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, ControllerUp},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ControllerDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ControllerLeft},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ControllerRight},
-    {SDL_CONTROLLER_BUTTON_Y, ControllerPause},             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ControllerSpeed},
+    {SDL_CONTROLLER_BUTTON_A, ControllerEnter},        {SDL_CONTROLLER_BUTTON_START, ControllerEnter},
+    {SDL_CONTROLLER_BUTTON_B, ControllerEscape},       {SDL_CONTROLLER_BUTTON_BACK, ControllerEscape},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, ControllerUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ControllerDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ControllerLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ControllerRight},
+    {SDL_CONTROLLER_BUTTON_Y, ControllerPause},        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ControllerSpeed},
 };
 
 // The stick counts as a cursor key once pushed half-way.

@@ -37,10 +37,9 @@ struct BitKey {
 };
 
 constexpr BitKey BitKeys[] = {
-    {0, ControllerEnter},  {9, ControllerEnter},   {1, ControllerEscape}, {8, ControllerEscape},
-    {12, ControllerUp},    {13, ControllerDown},   {14, ControllerLeft},  {15, ControllerRight},
-    {3, ControllerPause},  {5, ControllerSpeed},   {17, ControllerLeft},  {18, ControllerRight},
-    {19, ControllerUp},    {20, ControllerDown},
+    {0, ControllerEnter}, {9, ControllerEnter},  {1, ControllerEscape}, {8, ControllerEscape}, {12, ControllerUp},
+    {13, ControllerDown}, {14, ControllerLeft},  {15, ControllerRight}, {3, ControllerPause},  {5, ControllerSpeed},
+    {17, ControllerLeft}, {18, ControllerRight}, {19, ControllerUp},    {20, ControllerDown},
 };
 
 }  // namespace
