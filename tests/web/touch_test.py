@@ -27,7 +27,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import LOAD_LIMIT_S, PLAY_LIMIT_S, SEED, serve, skip, start_browser, wait_for  # noqa: E402
+from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SEED, exit_status, serve, skip,  # noqa: E402
+                         start_browser, wait_for)
 
 PHONE = (390, 844)
 PHONE_PIXEL_RATIO = 2
@@ -281,9 +282,7 @@ def main():
         finally:
             browser.quit()
             server.shutdown()
-    for failure in failures:
-        print(f'FAILED: {failure}')
-    return 1 if failures else 0
+    return exit_status(failures)
 
 
 if __name__ == '__main__':
