@@ -76,7 +76,7 @@
     if (on && !document.fullscreenElement) {
       const target = root.classList.contains('touch') ? root : stage;
       target.requestFullscreen()
-        .then(() => { if (target === root && screen.orientation?.lock) return screen.orientation.lock('landscape'); })
+        .then(() => (target === root && screen.orientation?.lock ? screen.orientation.lock('landscape') : null))
         .catch(() => {});
     }
     if (!on && document.fullscreenElement) document.exitFullscreen();
@@ -222,7 +222,9 @@
     if (navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches) useTouch();
     window.addEventListener('pointerdown', (event) => { if (event.pointerType === 'touch') useTouch(); },
       { capture: true });
-    document.querySelectorAll('.control').forEach((control) => holdWithPointer(control, () => KeyCodes[control.dataset.code]));
+    for (const control of document.querySelectorAll('.control')) {
+      holdWithPointer(control, () => KeyCodes[control.dataset.code]);
+    }
     // A touch on the picture: Enter on the title, the setup screen and the
     // result, pause while a chase runs; a mouse click stays as it was.
     holdWithPointer(canvas, (event) => {
