@@ -21,7 +21,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   const std::unique_ptr<LPWSTR[], decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
   if (!wide) return {argv + std::min(argc, 1), argv + argc};
   std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(Utf8FromPath(std::filesystem::path(wide[i])));
+  for (int i = 1; i < count; ++i) args.push_back(Utf8FromPath(wide[i]));
   return args;
 }
 #else

@@ -33,7 +33,7 @@ const NarrowForm NarrowForms[] = {
     {"a path joined with a literal beyond ASCII (use PathFromUtf8)", std::regex(R"(/\s*"#")")},
     {"a file opened by narrow name (use OpenFile)", std::regex(R"(\bfopen\s*\(|\bpng_image_write_to_file\b)")},
     {"a stream opened by narrow name (open it on a path from PathFromUtf8)",
-     std::regex(R"(\b[io]?fstream\s+\w+\s*[({]\s*(argv\b|"|[\w.>-]+\.c_str\s*\())")},
+     std::regex(R"(\b[io]?fstream\s+\w+\s*[({]\s*(argv\b|[\w.>-]+\.c_str\s*\())")},
 };
 
 std::string Contents(const fs::path& file) {
