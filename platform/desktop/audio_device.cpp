@@ -8,8 +8,8 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/desktop/sdl_handles.h"
 #include "platform/desktop/driver_quiet.h"
+#include "platform/desktop/sdl_handles.h"
 #include "platform/mixer.h"
 #include "platform/say.h"
 #include "platform/sound_file.h"

@@ -40,7 +40,8 @@ Snapshot TakeSnapshot() {
     s.places.insert(s.places.end(), {chase.thieves[i].motion.x, chase.thieves[i].motion.y});
     s.caught.push_back(chase.thieves[i].caught);
   }
-  for (int j = 0; j < chase.officerCount; ++j) s.places.insert(s.places.end(), {chase.officers[j].motion.x, chase.officers[j].motion.y});
+  for (int j = 0; j < chase.officerCount; ++j)
+    s.places.insert(s.places.end(), {chase.officers[j].motion.x, chase.officers[j].motion.y});
   return s;
 }
 
@@ -147,7 +148,8 @@ TEST_F(WatchingFlow, FastForwardRunsTheSameChase) {
       ASSERT_LE(f - before, speed);
       std::set<int> expected;
       for (int g = before + 1; g <= f; ++g) {
-        if (reference.crashes.contains(g)) expected.insert(reference.crashes.at(g).begin(), reference.crashes.at(g).end());
+        if (reference.crashes.contains(g))
+          expected.insert(reference.crashes.at(g).begin(), reference.crashes.at(g).end());
       }
       std::multiset<int> heard;
       for (const SoundEvent& e : LatestSounds()) {
