@@ -42,6 +42,26 @@ def site_files(site):
     return sum(len(files) for _, _, files in os.walk(site))
 
 
+def plays_offline(browser, title, setup):
+    """The page, reloaded with the server gone: its title, then Enter to the setup screen."""
+    from selenium.webdriver.common.keys import Keys
+    browser.refresh()
+    try:
+        wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
+    except AssertionError:
+        return [f'offline, the page showed no frame within {LOAD_LIMIT_S} s']
+    reported = browser.execute_script('return murvelloStats.failures;')
+    if reported:
+        return [f'offline, files failed to load: {reported}']
+    if not shows(browser, title):
+        return ['offline, the page does not show the title screen']
+    tap(browser, Keys.RETURN)
+    if not shows(browser, setup, HEADING_ROWS):
+        return ['offline, Enter does not open the setup screen']
+    print('offline: the title showed and Enter opened the setup screen')
+    return []
+
+
 def main():
     site, lab = (os.path.abspath(arg) for arg in sys.argv[1:3])
     if not os.path.exists(os.path.join(site, 'service-worker.js')):
@@ -53,9 +73,8 @@ def main():
         shutil.copytree(site, served)
         title, setup = lab_frame(lab, 'title', work), lab_frame(lab, 'setup', work)
         server = serve(served)
-        base = f'http://127.0.0.1:{server.server_address[1]}'
         try:
-            open_page(browser, f'{base}/index.html')
+            open_page(browser, f'http://127.0.0.1:{server.server_address[1]}/index.html')
             browser.set_script_timeout(LOAD_LIMIT_S)
             cached = browser.execute_async_script(WORKER_READY)
             # Every file but the worker itself, and the folder's own address.
@@ -65,20 +84,7 @@ def main():
                 failures.append(f'the cache holds {cached} addresses, not the {expected} of the site')
             server.shutdown()
             server.server_close()
-            browser.refresh()
-            wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
-            from selenium.webdriver.common.keys import Keys
-            if not shows(browser, title):
-                failures.append('offline, the page does not show the title screen')
-            else:
-                tap(browser, Keys.RETURN)
-                if not shows(browser, setup, HEADING_ROWS):
-                    failures.append('offline, Enter does not open the setup screen')
-                else:
-                    print('offline: the title showed and Enter opened the setup screen')
-            reported = browser.execute_script('return murvelloStats.failures;')
-            if reported:
-                failures.append(f'offline, files failed to load: {reported}')
+            failures += plays_offline(browser, title, setup)
         finally:
             browser.quit()
     for failure in failures:
