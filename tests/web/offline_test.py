@@ -17,7 +17,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import LOAD_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, serve, skip, start_browser, wait_for  # noqa: E402
+from page_driver import (LOAD_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, serve, skip,  # noqa: E402
+                         start_browser, wait_for)
 from page_test import HEADING_ROWS, SHOTS, open_page, read_png_rgb, shows, tap  # noqa: E402
 
 # Resolves once the page's worker is active, with the number of files its cache holds.
@@ -87,9 +88,7 @@ def main():
             failures += plays_offline(browser, title, setup)
         finally:
             browser.quit()
-    for failure in failures:
-        print(f'FAILED: {failure}')
-    return 1 if failures else 0
+    return exit_status(failures)
 
 
 if __name__ == '__main__':
