@@ -5,6 +5,8 @@
 // every code page, so a path may be joined with an ASCII literal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,15 +43,18 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
 // Comments become spaces and literals keep only their quotes, around a # for
 // text beyond ASCII; line breaks stay, so a match's line is its line in the
-// file.
+// file. A quote after a letter or digit separates digits (1'000).
 std::string CodeOnly(std::string_view text) {
   std::string code;
   code.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const std::string_view rest = text.substr(i);
+    const bool afterWord = i > 0 && IsWordCharacter(text[i - 1]);
     if (rest.starts_with("//")) {
       while (i < text.size() && text[i] != '\n') ++i;
       code += '\n';
@@ -58,7 +63,7 @@ std::string CodeOnly(std::string_view text) {
       const std::size_t stop = end == std::string_view::npos ? text.size() : end + 2;
       for (; i < stop; ++i) code += text[i] == '\n' ? '\n' : ' ';
       --i;
-    } else if (rest.starts_with("R\"")) {
+    } else if (rest.starts_with("R\"") && !afterWord) {
       const std::size_t open = text.find('(', i);
       const std::string close = ")" + std::string(text.substr(i + 2, open - i - 2)) + "\"";
       const std::size_t end = text.find(close, open);
@@ -66,7 +71,7 @@ std::string CodeOnly(std::string_view text) {
       code += "\"\"";
       for (; i < stop; ++i) code += text[i] == '\n' ? "\n" : "";
       --i;
-    } else if (c == '"' || c == '\'') {
+    } else if (c == '"' || (c == '\'' && !afterWord)) {
       bool beyondAscii = false;
       for (++i; i < text.size() && text[i] != c; ++i) {
         if (text[i] == '\\') ++i;
@@ -91,6 +96,8 @@ TEST(NarrowPathScanTest, CodeOnlyBlanksCommentsAndLiterals) {
   EXPECT_EQ(CodeOnly("f(\"a\\\"b\", '\"') /* g(\"x\")\n */ h"), "f(\"\", '')          \n    h");
   EXPECT_EQ(CodeOnly("R\"(x \"y\"\n)\" z"), "\"\"\n z");
   EXPECT_EQ(CodeOnly("p / \"データ\""), "p / \"#\"");
+  EXPECT_EQ(CodeOnly("n = 2'000'000'000; f(\"a\")"), "n = 2'000'000'000; f(\"\")");
+  EXPECT_EQ(CodeOnly("ERR\"x\""), "ERR\"\"");
 }
 
 TEST(NarrowPathScanTest, EveryNarrowFormIsCaught) {
