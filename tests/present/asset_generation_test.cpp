@@ -45,7 +45,7 @@ class Generation : public ::testing::Test {
 };
 
 // What the game makes of each file: a picture's size, a sound's rate,
-// channels and length in frames (to a hundredth of a second).
+// channels and length (to a thousandth of a second).
 struct Made {
   const char* file;
   int width;  // pictures
@@ -64,14 +64,14 @@ constexpr Made MadeFiles[] = {
     {"data/1.png", 96, 249, 0, 0, 0},
     {"data/GO.png", 318, 261, 0, 0, 0},
     {"data/title.png", 640, 480, 0, 0, 0},
-    {"data/noname2_Splendid_mavuto_n.ogg", 0, 0, 44100, 2, 54.86},
+    {"data/noname2_Splendid_mavuto_n.ogg", 0, 0, 44100, 2, 54.857},
     {"data/bonecrush4.ogg", 0, 0, 44100, 1, 0.45},
     {"data/bonecrush5.ogg", 0, 0, 44100, 1, 0.50},
     {"data/hit_axe2.ogg", 0, 0, 44100, 1, 0.35},
     {"data/hit_axe3.ogg", 0, 0, 44100, 1, 0.55},
     {"data/pi.wav", 0, 0, 44100, 1, 0.15},
     {"data/pon.wav", 0, 0, 44100, 1, 0.40},
-    {"data/pit.wav", 0, 0, 44100, 1, 0.02},
+    {"data/pit.wav", 0, 0, 44100, 1, 0.015},
 };
 
 TEST_F(Generation, MakesEveryCatalogueFileAsTheGameShowsIt) {
@@ -91,7 +91,7 @@ TEST_F(Generation, MakesEveryCatalogueFileAsTheGameShowsIt) {
     ASSERT_EQ(probe.refusal, "") << made.file;
     EXPECT_EQ(probe.shape.rate, made.rate) << made.file;
     EXPECT_EQ(probe.shape.channels, made.channels) << made.file;
-    EXPECT_NEAR(static_cast<double>(probe.shape.frames) / probe.shape.rate, made.seconds, 0.005) << made.file;
+    EXPECT_NEAR(static_cast<double>(probe.shape.frames) / probe.shape.rate, made.seconds, 0.0005) << made.file;
   }
 }
 
