@@ -42,22 +42,30 @@ to_setup() { to_title; press_until Return "setup screen" setup_shown; }
 # The setup screen's lower half is black (with no font, its texts are not drawn).
 setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }
 
-# Closes the window and expects exit code 0 within max_close_ms.
-close_quickly() {
-  local start now code=0
-  start=$(date +%s%N)
-  "$XTOOL" close "$wid"
+# Waits for the game to end, at most LIMIT ms after START (date +%s%N) when
+# WHAT happened; end_ms is then the time it took, end_code its exit status.
+wait_for_end() {
+  local start=$1 limit=$2 what=$3 now
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le "$max_close_ms" ] || fail "still running ${max_close_ms} ms after the close request"
+    [ $(((now - start) / 1000000)) -le "$limit" ] || fail "still running ${limit} ms after $what"
     sleep 0.002
   done
   now=$(date +%s%N)
-  wait "$game_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code after the close request"
-  local ms=$(((now - start) / 1000000))
-  echo "ended ${ms} ms after the close request"
-  [ "$ms" -le "$max_close_ms" ] || fail "took ${ms} ms to end (limit ${max_close_ms} ms)"
+  end_code=0
+  wait "$game_pid" || end_code=$?
+  end_ms=$(((now - start) / 1000000))
+  echo "ended ${end_ms} ms after $what, exit status $end_code"
+  [ "$end_ms" -le "$limit" ] || fail "took ${end_ms} ms to end after $what (limit ${limit} ms)"
+}
+
+# Closes the window and expects exit code 0 within max_close_ms.
+close_quickly() {
+  local start
+  start=$(date +%s%N)
+  "$XTOOL" close "$wid"
+  wait_for_end "$start" "$max_close_ms" "the close request"
+  [ "$end_code" -eq 0 ] || fail "exit code $end_code after the close request"
 }
 
 # Generous, from the moment the display goes: the game should need well under 1 s.
@@ -90,7 +98,7 @@ start_on_own_display() {
 # the game's connection) and checks the end: exit status 1 and one line on
 # stderr naming the display within max_lost_ms of it, no process left.
 lose_display() {
-  local how=$1 before processes start now code=0 ms
+  local how=$1 before processes start now
   before=$(wc -l <"$log")
   processes=$(descendants "$game_pid")
   start=$(date +%s%N)
@@ -98,17 +106,8 @@ lose_display() {
     kill-server) kill "$server_pid" ;;
     cut-connection) xkill -id "$wid" >/dev/null ;;
   esac
-  while kill -0 "$game_pid" 2>/dev/null; do
-    now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le "$max_lost_ms" ] || fail "still running ${max_lost_ms} ms after the display went"
-    sleep 0.002
-  done
-  now=$(date +%s%N)
-  wait "$game_pid" || code=$?
-  ms=$(((now - start) / 1000000))
-  echo "ended ${ms} ms after the display went ($how), exit status $code"
-  [ "$code" -eq 1 ] || fail "exit status $code after the display went"
-  [ "$ms" -le "$max_lost_ms" ] || fail "took ${ms} ms to end (limit ${max_lost_ms} ms)"
+  wait_for_end "$start" "$max_lost_ms" "the display went ($how)"
+  [ "$end_code" -eq 1 ] || fail "exit status $end_code after the display went"
   local said
   said=$(tail -n +$((before + 1)) "$log")
   [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] && [ "$said" = "murvello: lost the display \"$DISPLAY\": its X server ended or cut the connection" ] ||
