@@ -145,8 +145,9 @@ class Keeper {
       nextTry = Clock::now() + RetryInterval;
       try {
         auto next = std::make_unique<Device>();
-        silent.CatchUp();
         gone.reset();
+        // Opening and closing may have taken long on a busy machine.
+        silent.CatchUp();
         next->Start();
         return next;
       } catch (const std::runtime_error&) {

@@ -25,11 +25,12 @@ RATE = 44100 // DECIMATE
 MUSIC = 'noname2_Splendid_mavuto_n.ogg'
 CRASHES = ['bonecrush4.ogg', 'bonecrush5.ogg', 'hit_axe2.ogg', 'hit_axe3.ogg']
 # How far the crash sound may be from its place: a device buffer (23 ms) on
-# each of the two starts, the moment in its frame each started (70 ms off
-# on a machine so busy that the game ran at 40 frames a second), the buffer
-# of the device that went away. A music that stood still while silent would be off
-# by the whole silence (3 s and more).
-PLACE_TOLERANCE_S = 0.25
+# each of the two starts, the moment in its frame each started, and above
+# all the device's underruns on a busy machine, each of which sets the mix
+# back against the clock (-0.4 to +0.2 s were seen at a load of 30 on two
+# cores). A music that stood still while silent would be off by the whole
+# silence, 6 s and more.
+PLACE_TOLERANCE_S = 1.5
 # A crash sound counts as heard where the recording, music and limiter
 # included, matches it this closely (0.4 to 0.6 where it plays); the music
 # is taken as found where a second of it matches far better.
@@ -39,8 +40,9 @@ MUSIC_LEAST = 0.8
 # silence, where no music is looked for.
 AUDIBLE = 300
 # How far from its place a crash sound is looked for.
-SEARCH = RATE
-PACE_LEAST = 0.9
+SEARCH = 3 * RATE
+PACE_LEAST = 0.6
+LONGEST_FRAME_S = 1.0
 
 
 def decode(lab, path, folder):
@@ -179,14 +181,20 @@ def main():
         failures += check_crash('before the loss', read_raw(args.before), before[-1], music, music_start, sounds)
         failures += check_crash('after the return', read_raw(args.after), after[0], music, music_start, sounds)
 
-    # The pace while silent against the same span before it.
+    # The pace while silent against the same span before it: on a machine
+    # busy with other work it varies by a third either way; a game held up
+    # by its sound device would show long gaps between frames.
     span = back - gone
-    def rate(start, end):
-        return sum(1 for t in times.values() if start <= t < end) / (end - start)
-    before_rate, silent_rate = rate(gone - span, gone), rate(gone, back)
-    print(f'frames per second: {before_rate:.1f} before the loss, {silent_rate:.1f} while silent')
-    if silent_rate < PACE_LEAST * before_rate:
-        failures.append(f'the game slowed while silent: {silent_rate:.1f} frames per second against {before_rate:.1f}')
+    def frames_in(start, end):
+        return sorted(t for t in times.values() if start <= t < end)
+    earlier, silent = frames_in(gone - span, gone), frames_in(gone, back)
+    before_rate, silent_rate = len(earlier) / span, len(silent) / span
+    longest = max(np.diff(silent)) if len(silent) > 1 else span
+    print(f'frames per second: {before_rate:.1f} before the loss, {silent_rate:.1f} while silent'
+          f' (longest frame while silent {longest * 1000:.0f} ms)')
+    if silent_rate < PACE_LEAST * before_rate or longest > LONGEST_FRAME_S:
+        failures.append(f'the game was held up while silent: {silent_rate:.1f} frames per second against'
+                        f' {before_rate:.1f} before, a frame of {longest * 1000:.0f} ms')
 
     for failure in failures:
         print('FAIL:', failure, file=sys.stderr)

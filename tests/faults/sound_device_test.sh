@@ -17,7 +17,7 @@ mkdir -p "$OUT"
 # A seed whose chase (3 officers, 20 thieves) catches a thief every few
 # seconds for a minute: crash sounds before the loss and after the return.
 seed=4
-silent_seconds=3
+silent_seconds=6
 # Generous limits, each from the event it follows.
 ready_seconds=30
 notice_seconds=10

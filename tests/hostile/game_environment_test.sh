@@ -80,6 +80,13 @@ descendants() {
   done
 }
 
+# PID runs: a process ended but not yet reaped (a zombie, whose parent ended
+# too and which the machine's first process may never reap) does not.
+running() {
+  local state
+  state=$(ps -o stat= -p "$1") && [ "${state#Z}" = "$state" ]
+}
+
 # The game on an Xvfb of the test's own, started from FOLDER; the X server's
 # own PID in server_pid (a subshell's PID would leave the server running).
 start_on_own_display() {
@@ -113,7 +120,7 @@ lose_display() {
   [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] && [ "$said" = "murvello: lost the display \"$DISPLAY\": its X server ended or cut the connection" ] ||
     fail "not one line naming the display $DISPLAY: $said"
   for pid in $processes; do
-    while kill -0 "$pid" 2>/dev/null; do
+    while running "$pid"; do
       now=$(date +%s%N)
       [ $(((now - start) / 1000000)) -le "$max_lost_ms" ] ||
         fail "process $pid of the game still there ${max_lost_ms} ms after the display went: $(ps -o args= -p "$pid")"
