@@ -26,11 +26,11 @@ MUSIC = 'noname2_Splendid_mavuto_n.ogg'
 CRASHES = ['bonecrush4.ogg', 'bonecrush5.ogg', 'hit_axe2.ogg', 'hit_axe3.ogg']
 # How far the crash sound may be from its place: a device buffer (23 ms) on
 # each of the two starts, the moment in its frame each started, and above
-# all the device's underruns on a busy machine, each of which sets the mix
-# back against the clock (-0.4 to +0.2 s were seen at a load of 30 on two
-# cores). A music that stood still while silent would be off by the whole
-# silence, 6 s and more.
-PLACE_TOLERANCE_S = 1.5
+# all the device's underruns, each of which sets the mix back against the
+# clock for good: on two cores at a load of 30 the music lagged by up to
+# 0.8 s before the loss and 2.4 s after the return. A music that stood still
+# while silent would be off by the whole silence, 7 s and more.
+PLACE_TOLERANCE_S = 4.0
 # A crash sound counts as heard where the recording, music and limiter
 # included, matches it this closely (0.4 to 0.6 where it plays); the music
 # is taken as found where a second of it matches far better.
@@ -40,7 +40,7 @@ MUSIC_LEAST = 0.8
 # silence, where no music is looked for.
 AUDIBLE = 300
 # How far from its place a crash sound is looked for.
-SEARCH = 3 * RATE
+SEARCH = 5 * RATE
 PACE_LEAST = 0.6
 LONGEST_FRAME_S = 1.0
 
