@@ -85,18 +85,18 @@ struct Reference {
   int caughtFrame = 0;
 };
 
-struct Setup {
+struct Crowd {
   int officers;
   int thieves;
 };
 
-constexpr Setup UsualSetup{Officers, Thieves};
+constexpr Crowd UsualSetup{Officers, Thieves};
 // Many captures close together, soon after the officers set off.
-constexpr Setup CrowdedSetup{50, 50};
+constexpr Crowd CrowdedSetup{50, 50};
 
 class WatchingFlow : public ::testing::Test {
  protected:
-  void StartChase(Setup setup = UsualSetup) {
+  void StartChase(Crowd setup = UsualSetup) {
     chase.officerCount = setup.officers;
     chase.thiefCount = setup.thieves;
     game_.Frame();
@@ -116,7 +116,7 @@ class WatchingFlow : public ::testing::Test {
     }
   }
 
-  Reference PlayAtNormalSpeed(Setup setup = UsualSetup) {
+  Reference PlayAtNormalSpeed(Crowd setup = UsualSetup) {
     Reference reference;
     StartChase(setup);
     Record(reference);
