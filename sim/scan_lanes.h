@@ -125,12 +125,6 @@ inline std::int64_t SmallestLane(Lanes64 v) {
 #endif
 }
 
-inline Lanes64 LaneNumbers() {
-  Lanes64 numbers;
-  for (int l = 0; l < Width; ++l) numbers[l] = l;
-  return numbers;
-}
-
 // Distances are positive floats, whose bits keep their order, so a key of
 // distance bits over index sorts nearest first and lowest index on ties.
 // Behind: the cosine of the angle between the offset and the motion is below
@@ -139,22 +133,22 @@ inline Lanes64 LaneNumbers() {
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedThieves& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
+void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, float vy, double reach,
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
   const double speedSquared = vxd * vxd + vyd * vyd;
   Lanes64 nearest = Splat64(NoCandidate);
   int k = 0;
-  for (; k < thiefCount; k += Width) {
+  for (; k < thieves.count; k += Width) {
     Doubles dx;
     Doubles dy;
     const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
     const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.caught + k) == 0) & ~behind;
+    const Lanes64 candidate = (s <= reach) & ~behind;
     const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(Narrow(s))));
-    Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
+    Lanes64 key = (distanceBits << 32) | Load<Lanes64>(thieves.index + k);
     key = candidate ? key : Splat64(NoCandidate);
     Store(out.key + k, key);
     nearest = key < nearest ? key : nearest;
