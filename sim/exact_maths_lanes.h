@@ -21,6 +21,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 constexpr int Width = 8;
 #elif defined(__AVX2__)
 constexpr int Width = 4;
-#elif defined(__SSE2__) || defined(__ARM_NEON) || defined(__wasm_simd128__)
+#elif defined(__SSE2__) || defined(__aarch64__) || defined(__wasm_simd128__)
 // The vectors every x86-64 and arm64 processor has, and the page's where
 // the browser runs WebAssembly SIMD, hold two doubles.
 constexpr int Width = 2;

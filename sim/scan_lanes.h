@@ -108,6 +108,10 @@ inline Floats Roots(Floats s) {
   return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
 #elif defined(__AVX2__)
   return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
+#elif defined(__SSE2__)
+  return Narrow(reinterpret_cast<Doubles>(_mm_sqrt_pd(reinterpret_cast<__m128d>(Widen(s)))));
+#elif defined(__aarch64__)
+  return Narrow(reinterpret_cast<Doubles>(vsqrtq_f64(reinterpret_cast<float64x2_t>(Widen(s)))));
 #else
   Floats roots;
   for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
