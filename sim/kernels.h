@@ -44,7 +44,11 @@ struct ThreatReaches {
 };
 
 // Every free thief as a key whose order is nearest first, lowest index on
-// equal distances; NoCandidate for those out of reach or certainly behind.
+// equal distances: the bits of its distance widened to a double, whose last
+// CandidateIndexBits bits a float never fills, with its index in them;
+// NoCandidate for those out of reach or certainly behind. Keys of doubles
+// from zero to infinity keep one order as integers and as doubles, so the
+// kernels compare them as the processor's vectors compare faster.
 struct alignas(VectorAlignment) CandidateList {
   std::int64_t key[LaneCapacity];
   // Keys in the list, a whole number of vectors.
@@ -52,9 +56,14 @@ struct alignas(VectorAlignment) CandidateList {
   std::int64_t nearest;
 };
 
-constexpr std::int64_t NoCandidate = INT64_MAX;
+constexpr int CandidateIndexBits = 29;
+static_assert(AgentCapacity <= 1 << CandidateIndexBits);
+// The bits of infinity.
+constexpr std::int64_t NoCandidate = 0x7ff0000000000000;
 
-inline int CandidateIndex(std::int64_t key) { return static_cast<int>(key & 0xffffffffu); }
+inline int CandidateIndex(std::int64_t key) {
+  return static_cast<int>(key & ((std::int64_t{1} << CandidateIndexBits) - 1));
+}
 
 struct Kernels {
   // out[k] = float(atan2(y[k], x[k])), for any doubles.
