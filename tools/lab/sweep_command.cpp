@@ -2,8 +2,8 @@
 // every core, summed up as a heat map and a CSV; or one shard of them, for
 // merge to put together.
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +23,6 @@ constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--
                                        "--out",      "--csv",     "--jobs",  "--shard"};
 constexpr std::string_view Flags[] = {"--resume"};
 constexpr std::uint64_t MaxChases = 10'000'000;
-
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
@@ -67,7 +66,7 @@ std::optional<std::string> WhyRun(const SweepPlan& plan, const std::string& path
     if (!SameSweep(part.plan, plan) || part.plan.shard.index != plan.shard.index) {
       return path + " holds another sweep or shard";
     }
-    if (!part.complete) return path + " is incomplete";
+    if (!part.unfinished.empty()) return path + " is incomplete (" + part.unfinished + ")";
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     return error.what();
