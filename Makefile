@@ -62,7 +62,9 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/measure-all $(BUILD)
 
-# Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
+# Each reader's fuzz target (pictures, sounds, sweep parts, key scripts, command
+# lines) for FUZZ_SECONDS (default 60) in turn, seeded with the generated data
+# and fuzz/seeds/.
 fuzz:
 	@scripts/install-deps play fuzz
 	$(MAKE) build
