@@ -181,8 +181,18 @@ held_pid() {
 # Faults, each run while the held task waits.
 undisturbed() { :; }
 
+# Slurm holds a requeued job back for about two minutes (its begin time);
+# the test lets it go at once.
 kill_task() {
   kill -KILL "$(held_pid)"
+  local task=${array}_$held_shard
+  for _ in $(seq $((ready_seconds * 10))); do
+    if [ "$(squeue -h -j "$task" -o %r 2>/dev/null)" = BeginTime ]; then
+      scontrol update JobId="$task" StartTime=now
+      return 0
+    fi
+    sleep 0.1
+  done
 }
 
 restart_slurmd() {
@@ -209,7 +219,7 @@ run_case() {
   local out=$CASE_DIR/sweep
   mkdir -p "$CASE_DIR"
   cd "$CASE_DIR"
-  local submitted_at array
+  local submitted_at
   submitted_at=$(date +%s.%N)
   array=$(sbatch --parsable --array=1-$shards --output="$CASE_DIR/shard-%a.out" \
     "$script" shard "$out" "${sweep[@]}")
