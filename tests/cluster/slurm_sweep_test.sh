@@ -231,8 +231,8 @@ run_case() {
   touch "$CASE_DIR/go"
   local merge
   merge=$(cat "$CASE_DIR/merge.id")
-  for _ in $(seq $((job_seconds * 2))); do
-    squeue -h -j "$array,$merge" 2>/dev/null | grep -q . || break
+  local until=$((SECONDS + job_seconds))
+  while [ "$SECONDS" -lt "$until" ] && squeue -h -j "$array,$merge" 2>/dev/null | grep -q .; do
     sleep 0.5
   done
   awk -v from="$submitted_at" -v to="$(date +%s.%N)" -v name="$name" \
