@@ -1,7 +1,8 @@
 // Every file the lab writes, onto a disk that is full or fills half-way: the
 // run ends with 1, names the file and the reason, leaves no partial file and
 // leaves the file of that name from before as it was. The disk is a small
-// tmpfs mounted here, which needs root: skipped, saying so, otherwise.
+// tmpfs mounted here, which needs root and the right to mount: skipped,
+// saying so, otherwise.
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -46,6 +47,11 @@ class LabFullDisk : public testing::Test {
     base_ = fs::temp_directory_path() / ("murvello-full-" + std::to_string(getpid()));
     fs::create_directories(base_ / "disk");
     fs::create_directories(base_ / "elsewhere");
+    // Root in a container may still be refused mounts.
+    if (mount("tmpfs", Disk().c_str(), "tmpfs", 0, "size=64k") != 0) {
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    mounted_ = true;
   }
 
   void TearDown() override {
