@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double FramesPerSecond = 60;
-
 void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& setup) {
   chase.officerCount = setup.officers;
   chase.thiefCount = setup.thieves;
@@ -57,5 +55,3 @@ ChaseOutcome LabChase::Run(int maxFrames, const CaptureListener& onCapture) {
   if (outcome.freeThieves == 0) outcome.allCaughtFrame = chase_.allCaughtFrame;
   return outcome;
 }
-
-double ChaseSeconds(int caughtFrame) { return (caughtFrame - CountdownEndFrame) / FramesPerSecond; }

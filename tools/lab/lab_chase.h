@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/chase_time.h"
 #include "shell/seeded_random.h"
 #include "sim/chase_state.h"
 
@@ -51,7 +52,3 @@ class LabChase {
   ChaseState chase_;
   SeededRandom random_;
 };
-
-// The chase's length in seconds from the end of the countdown, unrounded;
-// negative for a chase over before the countdown was.
-double ChaseSeconds(int caughtFrame);
