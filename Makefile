@@ -6,13 +6,15 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 86400
+SOAK_WINDOW_SECONDS ?= 1200
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test format lint test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
+.PHONY: all deps build configure run test format lint test-asan test-windows bench soak fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
 
 all: build
 
@@ -77,7 +79,19 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/measure-all $(BUILD)
 
-# Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
+# Hours of play, chase after chase at x8: headless for SOAK_SECONDS of game
+# time (default 24 hours, as fast as it runs), then in a window under Xvfb for
+# SOAK_WINDOW_SECONDS (default 20 minutes). A benchmark; the figures go in
+# docs/performance.md.
+soak:
+	@scripts/install-deps play bench
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) -t murvello_soak
+	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WINDOW_SECONDS=$(SOAK_WINDOW_SECONDS) scripts/measure-soak $(BUILD)
+
+# Each reader's fuzz target (pictures, sounds, sweep parts, key scripts, command
+# lines) for FUZZ_SECONDS (default 60) in turn, seeded with the generated data
+# and fuzz/seeds/.
 fuzz:
 	@scripts/install-deps play fuzz
 	$(MAKE) build
