@@ -1,7 +1,9 @@
 // The game in the browser: the desktop's start-up and frame loop, unchanged.
 // For tests and demos the page may name a seed, a key script and a frame to
 // stop at (seed=, script=, stop= in its address); the same script replays in
-// `murvello-lab play`. With chases= in its address the page runs the chase
+// `murvello-lab play`. Tests that press on the page as a user does name
+// frames to hold before (hold=): the loop waits there until the page lets
+// it go, so that their touches land before a known frame. With chases= in its address the page runs the chase
 // checks of web/chase_checks.h instead of the game.
 #include <emscripten.h>
 
@@ -21,6 +23,7 @@ EM_JS(int, murvello_replay_stop, (), { return Module.murvelloReplay.stop; });
 EM_JS(int, murvello_replay_chases, (), { return Module.murvelloReplay.chases; });
 EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
 EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
+EM_JS(int, murvello_replay_held, (int frame), { return Module.murvelloReplayHeld(frame) ? 1 : 0; });
 EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
 // clang-format on
 
@@ -28,6 +31,7 @@ namespace {
 
 constexpr int NoValue = -1;
 constexpr const char* SoundLogPath = "sounds.txt";
+constexpr int HeldPollMs = 5;
 
 platform::KeyScript PageScript() {
   std::string text(static_cast<std::size_t>(murvello_replay_script_bytes()) + 1, '\0');
@@ -56,6 +60,7 @@ int main() {
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
+    while (murvello_replay_held(frame) != 0) emscripten_sleep(HeldPollMs);
     platform::ApplyKeyScript(script, frame);
     if (!RunFrame(TitleEscape::Ignored)) break;
     // The page fetches the sounds and the glyphs once the title shows.
