@@ -359,6 +359,7 @@
       if (lastFrameAt === null) {
         stats.firstFrameMs = now;
         loadLateFiles();
+        window.dispatchEvent(new Event('murvello-first-frame'));
       } else {
         stats.periods.push(now - lastFrameAt);
       }
