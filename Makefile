@@ -12,7 +12,7 @@ WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
+.PHONY: all deps build configure run test format lint test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
 
 all: build
 
@@ -41,12 +41,26 @@ run: build
 # installed and purged again.
 test:
 	@scripts/install-deps play test web windows release
+	scripts/format-sources --check
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) web-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-windows
 	$(MAKE) test-asan
+
+# Every C++ file laid out as .clang-format says (make test checks it first).
+format:
+	@scripts/install-deps test
+	scripts/format-sources --fix
+
+# clang-tidy's checks of .clang-tidy over every C++ file the build compiles.
+# Apart from make test: on two cores it takes longer than the whole test run.
+lint:
+	@scripts/install-deps play test lint
+	$(MAKE) configure CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON"
+	cmake --build $(BUILD) -j $(JOBS)
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(abspath .)/(bench|fuzz|platform|present|shell|sim|tests|tools|web)/'
 
 # The Windows build's tests under Wine; skipped, saying why, without MinGW-w64.
 test-windows:

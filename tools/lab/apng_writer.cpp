@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/path_text.h"
 #include "tools/lab/output_files.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
 
 ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, int delayDen)
     : path_(path),
-      file_(std::fopen(path, "wb")),
+      file_(platform::OpenFile(path, "wb")),
       width_(width),
       height_(height),
       delayNum_(delayNum),

@@ -1,9 +1,7 @@
 #include "tools/lab/lab_chase.h"
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/chase_time.h"
-#include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "sim/chase_frame.h"
 #include "sim/placement.h"
@@ -19,12 +17,6 @@ void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& 
 }
 
 }  // namespace
-
-void StartHeadlessPlatform() {
-  UseHeadless();
-  SetGameSettings(MurvelloSettings);
-  StartLibrary();
-}
 
 void StartGameChase(const ChaseSetup& setup) {
   SeedRandom(setup.seed);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_args.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
 
@@ -72,7 +73,8 @@ int RunCommand(const std::vector<std::string_view>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string> texts = platform::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> args(texts.begin(), texts.end());
   try {
     return RunCommand(args);
   } catch (const UsageError& error) {

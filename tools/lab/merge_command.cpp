@@ -112,7 +112,6 @@ int Run(std::span<const std::string_view> args) {
   for (const SweepCell* cell : CellsInOrder(parts)) cells.push_back(*cell);
   const SweepPlan& plan = parts.front().plan;
 
-  StartHeadlessPlatform();
   SaveSweep(plan, cells, picture, table ? &*table : nullptr);
   std::printf("%s over %s from %s: %s\n", Chases(static_cast<long long>(cells.size() * plan.seeds.Count())).c_str(),
               Counted(static_cast<long long>(cells.size()), "combination", "combinations").c_str(),

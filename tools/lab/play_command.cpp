@@ -10,8 +10,8 @@
 #include "present/data_folder.h"
 #include "shell/game_loop.h"
 #include "sim/chase_state.h"
-#include "tools/lab/lab_data.h"
 #include "tools/lab/command.h"
+#include "tools/lab/lab_data.h"
 #include "tools/lab/options.h"
 #include "tools/lab/output_files.h"
 

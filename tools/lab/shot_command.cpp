@@ -2,7 +2,6 @@
 // screens, taken from the real frame loop driven with scripted keys.
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/headless.h"
@@ -49,8 +48,8 @@ void Press(int code) {
   PressKey(code, [](int held) { Frames(1, held); });
 }
 
-void Save(const std::filesystem::path& dir, const char* name) {
-  const std::string path = (dir / name).string();
+void Save(const std::string& dir, const char* name) {
+  const std::string path = PathIn(dir, name);
   errno = 0;
   if (!SavePresentedFrame(path.c_str())) throw CannotWrite(path);
 }
@@ -58,7 +57,7 @@ void Save(const std::filesystem::path& dir, const char* name) {
 int Run(std::span<const std::string_view> args) {
   const Options options(args, Valued);
   if (!options.Has("--out")) throw UsageError("shot needs --out DIR");
-  const std::filesystem::path dir(options.Value("--out"));
+  const std::string dir(options.Value("--out"));
 
   UseHeadless();
   StartUp();
@@ -84,7 +83,7 @@ int Run(std::span<const std::string_view> args) {
     Frames(1);
   }
   Save(dir, "result.png");
-  std::printf("screenshots written to %s\n", dir.string().c_str());
+  std::printf("screenshots written to %s\n", dir.c_str());
   return 0;
 }
 

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
+#include "platform/path_text.h"
 #include "tools/lab/heat_map.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr int PartColumns = 6;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File OpenForWriting(const PendingFile& pending) {
-  File file(std::fopen(pending.WorkPath().c_str(), "wb"), &std::fclose);
+  File file(platform::OpenFile(pending.WorkPath().c_str(), "wb"), &std::fclose);
   if (!file) throw std::runtime_error("cannot write " + pending.Path() + ": " + std::strerror(errno));
   return file;
 }
@@ -120,8 +122,11 @@ void SavePart(const SweepPlan& plan, const std::vector<SweepCell>& cells, Pendin
 }
 
 SweepPart ReadPart(const std::string& path) {
-  if (std::filesystem::is_directory(path)) throw std::runtime_error("cannot read " + path + ": it is a folder");
-  std::ifstream in(path);
+  const std::filesystem::path file = platform::PathFromUtf8(path);
+  std::error_code unreadable;
+  if (std::filesystem::is_directory(file, unreadable))
+    throw std::runtime_error("cannot read " + path + ": it is a folder");
+  std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
   auto fault = [&](int line, const std::string& what) {
     return std::runtime_error(path + ":" + std::to_string(line) + ": " + what);

@@ -84,7 +84,6 @@ int Run(std::span<const std::string_view> args) {
   const AgentCounts counts = ReadAgentCounts(options);
   const int frames = options.Int("--frames", 1, std::numeric_limits<int>::max());
 
-  StartHeadlessPlatform();
   LabChase chase({seed, counts.officers, counts.thieves});
   const ChaseState& state = chase.State();
   CsvOut out;
