@@ -72,12 +72,14 @@ test-windows:
 	  $(MAKE) windows-only && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
 	fi
 
-# Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
+# Benchmarks and whole-process figures (under Xvfb, the page in headless
+# Chromium), as a table beside their targets and floors.
 bench:
-	@scripts/install-deps play bench
+	@scripts/install-deps play bench web
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
-	scripts/measure-all $(BUILD)
+	$(MAKE) web-only
+	scripts/measure-all $(BUILD) $(WEB_BUILD)/site
 
 # Hours of play, chase after chase at x8: headless for SOAK_SECONDS of game
 # time (default 24 hours, as fast as it runs), then in a window under Xvfb for
