@@ -2,10 +2,12 @@
 // For tests and demos the page may name a seed, a key script and a frame to
 // stop at (seed=, script=, stop= in its address); the same script replays in
 // `murvello-lab play`. With chases= in its address the page runs the chase
-// checks of web/chase_checks.h instead of the game.
+// checks of web/chase_checks.h instead of the game; with decodes= it hands
+// the page the decode table of its data folder (tools/decode_table).
 #include <emscripten.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/headless.h"
@@ -13,12 +15,15 @@
 #include "platform/platform.h"
 #include "present/asset_report.h"
 #include "shell/game_loop.h"
+#include "tools/decode_table/decode_table.h"
 #include "web/chase_checks.h"
 
 // clang-format off
 EM_JS(int, murvello_replay_seed, (), { return Module.murvelloReplay.seed; });
 EM_JS(int, murvello_replay_stop, (), { return Module.murvelloReplay.stop; });
 EM_JS(int, murvello_replay_chases, (), { return Module.murvelloReplay.chases; });
+EM_JS(int, murvello_replay_decodes, (), { return Module.murvelloReplay.decodes; });
+EM_JS(void, murvello_decodes_done, (const char* table), { Module.murvelloDecodesDone(UTF8ToString(table)); });
 EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
 EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
 EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
@@ -47,6 +52,11 @@ int main() {
   const int stop = murvello_replay_stop();
   if (murvello_replay_chases() != 0) {
     RunChaseChecks(static_cast<std::uint32_t>(seed));
+    return 0;
+  }
+  if (murvello_replay_decodes() != 0) {
+    const std::filesystem::path data("data");
+    murvello_decodes_done(DecodeTable({&data, 1}).c_str());
     return 0;
   }
   if (StartUp() != 0) {

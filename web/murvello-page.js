@@ -27,11 +27,11 @@
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
   // are kept, as base64 RGBA; with chases= the trace table and the captures
-  // of one whole chase instead.
+  // of one whole chase instead; with decodes= the decode table of data/.
   const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
-    traceTable: null, captures: null,
+    traceTable: null, captures: null, decodeTable: null,
   });
   let lastFrameAt = null;
 
@@ -147,49 +147,6 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // A decoded sound as a RIFF WAVE file of signed 16-bit samples.
-  function pcmWave(buffer) {
-    const channels = buffer.numberOfChannels;
-    const dataBytes = buffer.length * channels * 2;
-    const header = new DataView(new ArrayBuffer(44));
-    const text = (at, value) => [...value].forEach((c, i) => header.setUint8(at + i, c.charCodeAt(0)));
-    text(0, 'RIFF'); header.setUint32(4, 36 + dataBytes, true); text(8, 'WAVE');
-    text(12, 'fmt '); header.setUint32(16, 16, true); header.setUint16(20, 1, true);
-    header.setUint16(22, channels, true); header.setUint32(24, buffer.sampleRate, true);
-    header.setUint32(28, buffer.sampleRate * channels * 2, true); header.setUint16(32, channels * 2, true);
-    header.setUint16(34, 16, true); text(36, 'data'); header.setUint32(40, dataBytes, true);
-    const file = new Uint8Array(44 + dataBytes);
-    file.set(new Uint8Array(header.buffer));
-    // The header is 44 bytes, so the samples start aligned for a 16-bit view.
-    const samples = new Int16Array(file.buffer, 44);
-    for (let c = 0; c < channels; c += 1) {
-      const plane = buffer.getChannelData(c);
-      for (let i = 0; i < buffer.length; i += 1) {
-        samples[i * channels + c] = Math.max(-32768, Math.min(32767, Math.round(plane[i] * 32767)));
-      }
-    }
-    return file;
-  }
-
-  // Ogg Vorbis decodes in the browser, off the page's thread and far faster
-  // than in the module; the module then reads WAVE. A file the browser cannot
-  // decode stays as it is for the module's own decoder.
-  async function decodeOgg(bytes) {
-    if (!window.OfflineAudioContext) return bytes;
-    try {
-      const decoder = new OfflineAudioContext(1, 1, AudioRate);
-      return pcmWave(await decoder.decodeAudioData(bytes.slice().buffer));
-    } catch (error) {
-      return bytes;
-    }
-  }
-
-  // Oggs this long (the music) decode while the game already runs: the
-  // module finds the Ogg itself at first, and the WAVE once its path has
-  // left `decoding` (see BrowserStillDecoding).
-  const BackgroundOggBytes = 200000;
-  const decoding = new Set();
-
   // One data file into the module's file system. A file that fails is named
   // on the canvas and the game goes on without it, as on the desktop.
   async function loadDataFile(name) {
@@ -201,17 +158,7 @@
       showFailure(error.message);
       return;
     }
-    if (!name.endsWith('.ogg')) {
-      Module.FS.writeFile(path, bytes);
-    } else if (bytes.length < BackgroundOggBytes) {
-      Module.FS.writeFile(path, await decodeOgg(bytes));
-    } else {
-      Module.FS.writeFile(path, bytes);
-      decoding.add(path);
-      decodeOgg(bytes)
-        .then((wave) => Module.FS.writeFile(path, wave))
-        .finally(() => decoding.delete(path));
-    }
+    Module.FS.writeFile(path, bytes);
   }
 
   // The data files, each on its own, and the key script, before main.
@@ -228,6 +175,7 @@
     canvas,
     murvelloReplay: {
       seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
+      decodes: params.has('decodes') ? 1 : 0,
     },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
@@ -235,7 +183,6 @@
         .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
-    murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
@@ -263,6 +210,10 @@
     murvelloChasesDone(table, captures) {
       stats.traceTable = table;
       stats.captures = captures;
+      stats.done = true;
+    },
+    murvelloDecodesDone(table) {
+      stats.decodeTable = table;
       stats.done = true;
     },
     murvelloGameEnded(path) {

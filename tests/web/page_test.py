@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium against the desktop's headless run.
 
-page_test.py SITE_DIR LAB TRACE_TABLE
+page_test.py SITE_DIR LAB TRACE_TABLE MADE_SOUNDS DECODE_TABLE
 
 Requires SITE_DIR (the page as `make web` leaves it) to hold the page's files
 and nothing else, each named in the README. Serves a copy on localhost, then:
@@ -17,7 +17,10 @@ and nothing else, each named in the README. Serves a copy on localhost, then:
   and the other files load (Enter shows the setup screen with its texts);
 - has the page's module run the trace table and a whole 50 x 50 chase, and
   requires the table to equal TRACE_TABLE (made on Linux x86-64) and every
-  capture to equal `murvello-lab chase`.
+  capture to equal `murvello-lab chase`;
+- has the page's module decode its data files and the sounds in MADE_SOUNDS
+  (served beside them in a copy of the page) and requires the decode table to
+  equal DECODE_TABLE, as on Linux and Windows.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -265,8 +268,29 @@ def check_chases(browser, base, lab, trace_table):
     return failures
 
 
+def check_decodes(browser, base, decode_table):
+    browser.get(f'{base}/decodes/index.html?decodes=1')
+    wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
+    table = browser.execute_script('return murvelloStats.decodeTable;').splitlines()
+    expected = open(decode_table).read().splitlines()
+    differing = [f'page {got!r}, expected {want!r}' for got, want in zip(table, expected) if got != want]
+    if len(table) != len(expected):
+        differing.append(f'the page gave {len(table)} lines, expected {len(expected)}')
+    print(f'decode table in the page: {len(table)} files, {len(differing)} differ from {decode_table}')
+    return [f'decode table: {line}' for line in differing]
+
+
+def with_made_sounds(site, made_sounds):
+    """The page with the made sounds beside its data files, listed for it to load."""
+    names = sorted(name for name in os.listdir(made_sounds) if not name.startswith('.'))
+    for name in names:
+        shutil.copy(os.path.join(made_sounds, name), os.path.join(site, 'data', name))
+    with open(os.path.join(site, 'data', 'files.txt'), 'a') as listing:
+        listing.write(''.join(f'{name}\n' for name in names))
+
+
 def main():
-    web_dir, lab, trace_table = (os.path.abspath(arg) for arg in sys.argv[1:4])
+    web_dir, lab, trace_table, made_sounds, decode_table = (os.path.abspath(arg) for arg in sys.argv[1:6])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
     failures = check_site(web_dir, README)
@@ -279,6 +303,9 @@ def main():
         missing = os.path.join(served, 'missing')
         shutil.copytree(web_dir, missing)
         os.remove(os.path.join(missing, MISSING_FILE))
+        decodes = os.path.join(served, 'decodes')
+        shutil.copytree(web_dir, decodes)
+        with_made_sounds(decodes, made_sounds)
         frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
         server = serve(served)
         base = f'http://127.0.0.1:{server.server_address[1]}'
@@ -287,6 +314,7 @@ def main():
             failures += check_real_keys(browser, base, frames)
             failures += check_missing_file(browser, base, frames)
             failures += check_chases(browser, base, lab, trace_table)
+            failures += check_decodes(browser, base, decode_table)
         finally:
             browser.quit()
             server.shutdown()

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/desktop/png_write.h"
+#include "platform/png_write.h"
 
 namespace assetgen {
 

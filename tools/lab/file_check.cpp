@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "platform/backend.h"
 #include "platform/file_bytes.h"
+#include "platform/png.h"
+#include "platform/sound_decode.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 
