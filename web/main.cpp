@@ -3,12 +3,16 @@
 // stop at (seed=, script=, stop= in its address); the same script replays in
 // `murvello-lab play`. With chases= in its address the page runs the chase
 // checks of web/chase_checks.h instead of the game; with decodes= it hands
-// the page the decode table of its data folder (tools/decode_table).
+// the page the decode table of its data folder (tools/decode_table) and the
+// deviations from the references beside the sounds.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/key_script.h"
@@ -33,6 +37,7 @@ namespace {
 
 constexpr int NoValue = -1;
 constexpr const char* SoundLogPath = "sounds.txt";
+constexpr const char* ReferenceExtension = ".reference";
 
 platform::KeyScript PageScript() {
   std::string text(static_cast<std::size_t>(murvello_replay_script_bytes()) + 1, '\0');
@@ -42,6 +47,24 @@ platform::KeyScript PageScript() {
   auto script = platform::ParseKeyScript(text, error);
   if (!script) std::fprintf(stderr, "murvello: key script ignored: %s\n", error.c_str());
   return script ? std::move(*script) : platform::KeyScript{};
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The decode table of data/, and how far each sound with a reference beside
+// it (NAME.reference, its decode on Linux) lies from it.
+void RunDecodeChecks() {
+  const std::filesystem::path data("data");
+  std::string table = DecodeTable({&data, 1});
+  for (const auto& entry : std::filesystem::directory_iterator(data)) {
+    if (entry.path().extension() != ReferenceExtension) continue;
+    const std::filesystem::path sound = entry.path().parent_path() / entry.path().stem();
+    table += DeviationLine(sound.filename().string(), FileBytes(sound), FileBytes(entry.path()));
+  }
+  murvello_decodes_done(table.c_str());
 }
 
 }  // namespace
@@ -55,8 +78,7 @@ int main() {
     return 0;
   }
   if (murvello_replay_decodes() != 0) {
-    const std::filesystem::path data("data");
-    murvello_decodes_done(DecodeTable({&data, 1}).c_str());
+    RunDecodeChecks();
     return 0;
   }
   if (StartUp() != 0) {

@@ -20,7 +20,8 @@ and nothing else, each named in the README. Serves a copy on localhost, then:
   capture to equal `murvello-lab chase`;
 - has the page's module decode its data files and the sounds in MADE_SOUNDS
   (served beside them in a copy of the page) and requires the decode table to
-  equal DECODE_TABLE, as on Linux and Windows.
+  equal DECODE_TABLE, as on Linux and Windows, but that an Ogg Vorbis sound
+  may lie within VORBIS_BOUND of Linux's decode of it.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -47,6 +48,10 @@ STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
 HEADING_ROWS = 140
+# How far, in 16-bit steps, the page's Ogg Vorbis samples may lie from Linux's
+# and Windows's: Debian's libvorbis is built with -ffast-math, whose
+# reassociated sums Emscripten's compiler does not make (docs/decoding.md).
+VORBIS_BOUND = 1
 # Frames the page must run on after Esc on the title.
 FRAMES_AFTER_ESC = 30
 
@@ -269,24 +274,51 @@ def check_chases(browser, base, lab, trace_table):
 
 
 def check_decodes(browser, base, decode_table):
+    """The page's decode table against Linux's: every line equal, but that an
+    Ogg Vorbis sound may lie within VORBIS_BOUND of Linux's decode (its
+    reference, decoded beside it in the page)."""
     browser.get(f'{base}/decodes/index.html?decodes=1')
     wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
-    table = browser.execute_script('return murvelloStats.decodeTable;').splitlines()
+    lines = browser.execute_script('return murvelloStats.decodeTable;').splitlines()
+    table = [line for line in lines if ' deviates' not in line]
+    deviations = {line.split(' ')[0]: line for line in lines if ' deviates' in line}
     expected = open(decode_table).read().splitlines()
-    differing = [f'page {got!r}, expected {want!r}' for got, want in zip(table, expected) if got != want]
+    failures, bounded = [], []
+    for got, want in zip(table, expected):
+        if got == want:
+            continue
+        name = want.split(' ')[0]
+        deviation = deviations.get(name, '')
+        most = deviation.split(' deviates by at most ')[-1].split(' ')[0]
+        if name.endswith('.ogg') and got.split(' ')[:3] == want.split(' ')[:3] and most.isdigit() \
+                and int(most) <= VORBIS_BOUND:
+            bounded.append(deviation)
+        else:
+            failures.append(f'page {got!r}, expected {want!r} {deviation}'.strip())
     if len(table) != len(expected):
-        differing.append(f'the page gave {len(table)} lines, expected {len(expected)}')
-    print(f'decode table in the page: {len(table)} files, {len(differing)} differ from {decode_table}')
-    return [f'decode table: {line}' for line in differing]
+        failures.append(f'the page gave {len(table)} lines, expected {len(expected)}')
+    print(f'decode table in the page: {len(table)} files, {len(table) - len(bounded) - len(failures)} identical to '
+          f'{decode_table}, {len(bounded)} within {VORBIS_BOUND} of Linux, {len(failures)} beyond')
+    for line in bounded:
+        print(f'  {line}')
+    return [f'decode table: {line}' for line in failures]
 
 
-def with_made_sounds(site, made_sounds):
-    """The page with the made sounds beside its data files, listed for it to load."""
+def with_made_sounds(site, made_sounds, lab):
+    """The page with the made sounds beside its data files and Linux's decode
+    of each Ogg as NAME.reference, all listed for it to load."""
+    data = os.path.join(site, 'data')
     names = sorted(name for name in os.listdir(made_sounds) if not name.startswith('.'))
     for name in names:
-        shutil.copy(os.path.join(made_sounds, name), os.path.join(site, 'data', name))
-    with open(os.path.join(site, 'data', 'files.txt'), 'a') as listing:
-        listing.write(''.join(f'{name}\n' for name in names))
+        shutil.copy(os.path.join(made_sounds, name), os.path.join(data, name))
+    references = []
+    for name in sorted(os.listdir(data)):
+        if name.endswith('.ogg'):
+            subprocess.run([lab, 'decode', os.path.join(data, name), '--out', os.path.join(data, f'{name}.reference')],
+                           check=True, capture_output=True)
+            references.append(f'{name}.reference')
+    with open(os.path.join(data, 'files.txt'), 'a') as listing:
+        listing.write(''.join(f'{name}\n' for name in names + references))
 
 
 def main():
@@ -305,7 +337,7 @@ def main():
         os.remove(os.path.join(missing, MISSING_FILE))
         decodes = os.path.join(served, 'decodes')
         shutil.copytree(web_dir, decodes)
-        with_made_sounds(decodes, made_sounds)
+        with_made_sounds(decodes, made_sounds, lab)
         frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
         server = serve(served)
         base = f'http://127.0.0.1:{server.server_address[1]}'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -69,4 +70,22 @@ std::string DecodeTable(std::span<const std::filesystem::path> folders) {
     table += DecodeLine(name, bytes);
   }
   return table;
+}
+
+std::string DeviationLine(const std::string& name, std::span<const std::uint8_t> bytes,
+                          std::span<const std::uint8_t> reference) {
+  // A reference at the mix rate in 16-bit stereo decodes to its own samples.
+  const auto decoded = platform::DecodeForMixer(bytes);
+  const auto expected = platform::DecodeForMixer(reference);
+  if (!decoded || !expected) return name + " deviates: " + (decoded ? "no reference" : "no sound") + "\n";
+  const std::size_t count = std::max(decoded->size(), expected->size());
+  int most = 0;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int deviation = i < decoded->size() && i < expected->size() ? std::abs((*decoded)[i] - (*expected)[i]) : 65535;
+    most = std::max(most, deviation);
+    if (deviation != 0) ++differing;
+  }
+  return name + " deviates by at most " + std::to_string(most) + " in " + std::to_string(differing) + " of " +
+         std::to_string(count) + " samples\n";
 }

@@ -17,3 +17,10 @@ std::string DecodeLine(const std::string& name, std::span<const std::uint8_t> by
 // A line for each file of the folders whose name ends in .png, .wav, .ogg,
 // .opus, .flac or .aiff, in the order of their names.
 std::string DecodeTable(std::span<const std::filesystem::path> folders);
+
+// "NAME deviates by at most D in K of N samples": the sound as the game
+// decodes it against a reference, the 16-bit stereo 44,100 Hz WAVE that
+// `murvello-lab decode` wrote of the same file on another system (frames
+// beyond the shorter count as deviating by the full scale).
+std::string DeviationLine(const std::string& name, std::span<const std::uint8_t> bytes,
+                          std::span<const std::uint8_t> reference);
