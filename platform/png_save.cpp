@@ -1,8 +1,8 @@
 // PNG encoding of a frame.
 #include <vector>
 
-#include "platform/png.h"
 #include "platform/canvas.h"
+#include "platform/png.h"
 #include "platform/png_write.h"
 
 namespace platform {

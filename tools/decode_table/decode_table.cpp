@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -82,7 +82,8 @@ std::string DeviationLine(const std::string& name, std::span<const std::uint8_t>
   int most = 0;
   std::size_t differing = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const int deviation = i < decoded->size() && i < expected->size() ? std::abs((*decoded)[i] - (*expected)[i]) : 65535;
+    const int deviation =
+        i < decoded->size() && i < expected->size() ? std::abs((*decoded)[i] - (*expected)[i]) : 65535;
     most = std::max(most, deviation);
     if (deviation != 0) ++differing;
   }
