@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the readers' fuzz targets with clang and runs each for a while on a
-# corpus seeded with the game's generated data.
+# corpus seeded with the game's generated data and, where the build made them
+# beside it, the decode table's made sounds (FLAC, Opus, AIFF, 5.1 WAVE...).
 #   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image sound)
 # Findings land in FUZZ_BUILD_DIR/findings/<target>/; the exit status is
 # non-zero when any target found one. Without clang or its libFuzzer runtime
@@ -31,14 +32,15 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 # nothing the short impacts do not already cover.
 max_len=65536
 
-declare -A seeds=([image]="png" [sound]="wav ogg flac opus")
+declare -A seeds=([image]="png" [sound]="wav ogg flac opus aiff")
 
 status=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
   for extension in ${seeds[$target]}; do
-    find "$data" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c -exec cp -n {} "$corpus"/ \;
+    find "$data" "$data/../made-sounds" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c \
+      -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
   done
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -max_len=$max_len -rss_limit_mb=2048 \

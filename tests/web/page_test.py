@@ -20,8 +20,8 @@ and nothing else, each named in the README. Serves a copy on localhost, then:
   capture to equal `murvello-lab chase`;
 - has the page's module decode its data files and the sounds in MADE_SOUNDS
   (served beside them in a copy of the page) and requires the decode table to
-  equal DECODE_TABLE, as on Linux and Windows, but that an Ogg Vorbis sound
-  may lie within VORBIS_BOUND of Linux's decode of it.
+  equal DECODE_TABLE, as on Linux and Windows, but that a sound may lie
+  within SOUND_BOUND of Linux's decode of it.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -48,10 +48,11 @@ STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
 HEADING_ROWS = 140
-# How far, in 16-bit steps, the page's Ogg Vorbis samples may lie from Linux's
-# and Windows's: Debian's libvorbis is built with -ffast-math, whose
-# reassociated sums Emscripten's compiler does not make (docs/decoding.md).
-VORBIS_BOUND = 1
+# How far, in 16-bit steps, the page's sound samples may lie from Linux's and
+# Windows's (docs/decoding.md): Debian's libvorbis is built with -ffast-math,
+# whose reassociated sums Emscripten's compiler does not make, and libsoxr
+# resamples with SSE on x86-64 and without in the page.
+SOUND_BOUND = 1
 # Frames the page must run on after Esc on the title.
 FRAMES_AFTER_ESC = 30
 
@@ -274,9 +275,9 @@ def check_chases(browser, base, lab, trace_table):
 
 
 def check_decodes(browser, base, decode_table):
-    """The page's decode table against Linux's: every line equal, but that an
-    Ogg Vorbis sound may lie within VORBIS_BOUND of Linux's decode (its
-    reference, decoded beside it in the page)."""
+    """The page's decode table against Linux's: every line equal, but that a
+    sound may lie within SOUND_BOUND of Linux's decode (its reference, decoded
+    beside it in the page)."""
     browser.get(f'{base}/decodes/index.html?decodes=1')
     wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
     lines = browser.execute_script('return murvelloStats.decodeTable;').splitlines()
@@ -290,15 +291,15 @@ def check_decodes(browser, base, decode_table):
         name = want.split(' ')[0]
         deviation = deviations.get(name, '')
         most = deviation.split(' deviates by at most ')[-1].split(' ')[0]
-        if name.endswith('.ogg') and got.split(' ')[:3] == want.split(' ')[:3] and most.isdigit() \
-                and int(most) <= VORBIS_BOUND:
+        if got.split(' ')[:3] == want.split(' ')[:3] and want.split(' ')[1] == 'sound' and most.isdigit() \
+                and int(most) <= SOUND_BOUND:
             bounded.append(deviation)
         else:
             failures.append(f'page {got!r}, expected {want!r} {deviation}'.strip())
     if len(table) != len(expected):
         failures.append(f'the page gave {len(table)} lines, expected {len(expected)}')
     print(f'decode table in the page: {len(table)} files, {len(table) - len(bounded) - len(failures)} identical to '
-          f'{decode_table}, {len(bounded)} within {VORBIS_BOUND} of Linux, {len(failures)} beyond')
+          f'{decode_table}, {len(bounded)} within {SOUND_BOUND} of Linux, {len(failures)} beyond')
     for line in bounded:
         print(f'  {line}')
     return [f'decode table: {line}' for line in failures]
@@ -306,14 +307,14 @@ def check_decodes(browser, base, decode_table):
 
 def with_made_sounds(site, made_sounds, lab):
     """The page with the made sounds beside its data files and Linux's decode
-    of each Ogg as NAME.reference, all listed for it to load."""
+    of each sound as NAME.reference, all listed for it to load."""
     data = os.path.join(site, 'data')
     names = sorted(name for name in os.listdir(made_sounds) if not name.startswith('.'))
     for name in names:
         shutil.copy(os.path.join(made_sounds, name), os.path.join(data, name))
     references = []
     for name in sorted(os.listdir(data)):
-        if name.endswith('.ogg'):
+        if not name.endswith(('.png', '.txt', '.bin')):
             subprocess.run([lab, 'decode', os.path.join(data, name), '--out', os.path.join(data, f'{name}.reference')],
                            check=True, capture_output=True)
             references.append(f'{name}.reference')
