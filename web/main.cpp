@@ -1,10 +1,13 @@
 // The game in the browser: the desktop's start-up and frame loop, unchanged.
 // For tests and demos the page may name a seed, a key script and a frame to
 // stop at (seed=, script=, stop= in its address); the same script replays in
-// `murvello-lab play`. With chases= in its address the page runs the chase
-// checks of web/chase_checks.h instead of the game; with decodes= it hands
-// the page the decode table of its data folder (tools/decode_table) and the
-// deviations from the references beside the sounds.
+// `murvello-lab play`. Tests that press on the page as a user does name
+// frames to hold before (hold=): the loop waits there until the page lets
+// it go, so that their touches land before a known frame. With chases= in
+// its address the page runs the chase checks of web/chase_checks.h instead
+// of the game; with decodes= it hands the page the decode table of its data
+// folder (tools/decode_table) and the deviations from the references beside
+// the sounds.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -30,6 +33,7 @@ EM_JS(int, murvello_replay_decodes, (), { return Module.murvelloReplay.decodes; 
 EM_JS(void, murvello_decodes_done, (const char* table), { Module.murvelloDecodesDone(UTF8ToString(table)); });
 EM_JS(int, murvello_replay_script_bytes, (), { return lengthBytesUTF8(Module.murvelloReplay.script); });
 EM_JS(void, murvello_replay_script, (char* out, int room), { stringToUTF8(Module.murvelloReplay.script, out, room); });
+EM_JS(int, murvello_replay_held, (int frame), { return Module.murvelloReplayHeld(frame) ? 1 : 0; });
 EM_JS(void, murvello_game_ended, (const char* soundLog), { Module.murvelloGameEnded(soundLog); });
 // clang-format on
 
@@ -38,6 +42,7 @@ namespace {
 constexpr int NoValue = -1;
 constexpr const char* SoundLogPath = "sounds.txt";
 constexpr const char* ReferenceExtension = ".reference";
+constexpr int HeldPollMs = 5;
 
 platform::KeyScript PageScript() {
   std::string text(static_cast<std::size_t>(murvello_replay_script_bytes()) + 1, '\0');
@@ -89,6 +94,7 @@ int main() {
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
+    while (murvello_replay_held(frame) != 0) emscripten_sleep(HeldPollMs);
     platform::ApplyKeyScript(script, frame);
     if (!RunFrame(TitleEscape::Ignored)) break;
   }

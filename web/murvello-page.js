@@ -1,6 +1,6 @@
-// The page around the game: canvas and scaling, keys, focus, sound output,
-// the data files and what failed to load, the replay settings that tests
-// pass in the address, and the game's own script.
+// The page around the game: canvas and scaling, keys and the touch controls,
+// focus, sound output, the data files and what failed to load, the replay
+// settings that tests pass in the address, and the game's own script.
 'use strict';
 
 (function () {
@@ -23,15 +23,20 @@
   const context = canvas.getContext('2d', { alpha: false });
   const image = context.createImageData(Width, Height);
   const status = document.getElementById('status');
+  const root = document.documentElement;
 
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
-  // are kept, as base64 RGBA; with chases= the trace table and the captures
-  // of one whole chase instead; with decodes= the decode table of data/.
-  const shotFrames = new Set((params.get('shots') || '').split(',').filter(Boolean).map(Number));
+  // are kept, as base64 RGBA; hashes= keeps a hash of every frame's; with
+  // chases= the trace table and the captures of one whole chase instead;
+  // with decodes= the decode table of data/.
+  // hold= names frames that the game waits before until murvelloRelease(frame).
+  const frameList = (name) => new Set((params.get(name) || '').split(',').filter(Boolean).map(Number));
+  const shotFrames = frameList('shots');
+  const heldFrames = frameList('hold');
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
-    traceTable: null, captures: null, decodeTable: null,
+    traceTable: null, captures: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
   });
   let lastFrameAt = null;
 
@@ -48,6 +53,14 @@
     canvas.style.height = `${Height * scale}px`;
   }
 
+  // FNV-1a over the frame's pixels, four bytes at a time.
+  function frameHash(rgba) {
+    const words = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length / 4);
+    let hash = 0x811C9DC5;
+    for (let i = 0; i < words.length; i += 1) hash = Math.imul(hash ^ words[i], 0x01000193);
+    return hash >>> 0;
+  }
+
   function canvasBase64() {
     const pixels = context.getImageData(0, 0, Width, Height).data;
     let text = '';
@@ -58,14 +71,24 @@
     return btoa(text);
   }
 
+  // On a touch screen full screen also turns the screen to landscape, where
+  // the browser can lock it; the picture is wider than high.
   function setFullscreen(on) {
-    if (on && !document.fullscreenElement) stage.requestFullscreen().catch(() => {});
+    if (on && !document.fullscreenElement) {
+      const target = root.classList.contains('touch') ? root : stage;
+      target.requestFullscreen()
+        .then(() => (target === root && screen.orientation?.lock ? screen.orientation.lock('landscape') : null))
+        .catch(() => {});
+    }
     if (!on && document.fullscreenElement) document.exitFullscreen();
   }
 
   function toggleFullscreen() { setFullscreen(!document.fullscreenElement); }
 
   function startAudio() {
+    // A touch starts the browser's sound only when it ends: an output made at
+    // its start waits, suspended, for that.
+    if (audio && audio.state === 'suspended') audio.resume();
     if (audio || !audioWanted || !window.AudioContext) return;
     audio = new AudioContext({ sampleRate: AudioRate });
     const node = audio.createScriptProcessor(AudioBlock, 0, 2);
@@ -112,14 +135,35 @@
     drawFailures();
   }
 
+  // Browsers start sound and full screen only in a user's gesture.
+  function userGesture() {
+    failuresShown = false;
+    startAudio();
+    if (fullscreenWanted) setFullscreen(true);
+    fullscreenWanted = false;
+  }
+
+  // A key is down while anything holds it: a keyboard key, a finger on a
+  // control or on the picture. Each holder is named, so that two fingers, or a
+  // finger and a key, let it go only when the last one does.
+  const holders = new Map();
+
+  function press(code, holder) {
+    if (!holders.has(code)) holders.set(code, new Set());
+    const held = holders.get(code);
+    held.add(holder);
+    if (held.size === 1 && Module._murvello_key) Module._murvello_key(code, 1);
+  }
+
+  function release(code, holder) {
+    const held = holders.get(code);
+    if (!held || !held.delete(holder) || held.size > 0) return;
+    holders.delete(code);
+    if (Module._murvello_key) Module._murvello_key(code, 0);
+  }
+
   function onKey(event, down) {
-    // Browsers start sound and full screen only in a user's gesture.
-    if (down) {
-      failuresShown = false;
-      startAudio();
-      if (fullscreenWanted) setFullscreen(true);
-      fullscreenWanted = false;
-    }
+    if (down) userGesture();
     // F11 and Alt+Enter switch full screen, as on the desktop; the game never sees them.
     if (event.code === 'F11' || (event.altKey && event.code === 'Enter')) {
       event.preventDefault();
@@ -129,11 +173,66 @@
     const code = KeyCodes[event.code];
     if (code === undefined) return;
     event.preventDefault();
-    if (Module._murvello_key) Module._murvello_key(code, down ? 1 : 0);
+    if (down) press(code, event.code);
+    else release(code, event.code);
   }
 
   function onBlur() {
+    holders.clear();
+    document.querySelectorAll('.held').forEach((control) => control.classList.remove('held'));
     if (Module._murvello_release_keys) Module._murvello_release_keys();
+  }
+
+  // A finger on a control holds its key until it lifts, wherever it moves
+  // meanwhile; a tap shorter than a frame still counts (the game sees every
+  // press since its last look).
+  function holdWithPointer(element, keyOf) {
+    const fingers = new Set();
+    const Ends = ['pointerup', 'pointercancel', 'lostpointercapture'];
+    element.addEventListener('pointerdown', (event) => {
+      const code = keyOf(event);
+      if (code === undefined) return;
+      event.preventDefault();
+      userGesture();
+      element.setPointerCapture?.(event.pointerId);
+      fingers.add(event.pointerId);
+      element.classList.add('held');
+      const holder = `pointer ${event.pointerId}`;
+      const end = (ended) => {
+        if (ended.pointerId !== event.pointerId) return;
+        Ends.forEach((type) => element.removeEventListener(type, end));
+        if (ended.type === 'pointerup') userGesture();
+        release(code, holder);
+        fingers.delete(event.pointerId);
+        if (fingers.size === 0) element.classList.remove('held');
+      };
+      Ends.forEach((type) => element.addEventListener(type, end));
+      press(code, holder);
+    });
+    element.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+
+  // The touch controls show once the device has a touch screen, or is touched.
+  function useTouch() {
+    if (root.classList.contains('touch')) return;
+    root.classList.add('touch');
+    fitCanvas();
+  }
+
+  function setUpTouch() {
+    if (navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches) useTouch();
+    window.addEventListener('pointerdown', (event) => { if (event.pointerType === 'touch') useTouch(); },
+      { capture: true });
+    for (const control of document.querySelectorAll('.control')) {
+      holdWithPointer(control, () => KeyCodes[control.dataset.code]);
+    }
+    // A touch on the picture: Enter on the title, the setup screen and the
+    // result, pause while a chase runs; a mouse click stays as it was.
+    holdWithPointer(canvas, (event) => {
+      if (event.pointerType === 'mouse' || !Module._murvello_picture_key) return undefined;
+      return Module._murvello_picture_key();
+    });
+    if (!document.fullscreenEnabled) document.getElementById('fullscreen').classList.add('unavailable');
   }
 
   async function fetchBytes(url) {
@@ -183,6 +282,11 @@
         .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
+    murvelloReplayHeld(frame) {
+      if (!heldFrames.has(frame)) return false;
+      stats.heldAt = frame;
+      return true;
+    },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
@@ -192,6 +296,7 @@
       else stats.periods.push(now - lastFrameAt);
       lastFrameAt = now;
       if (shotFrames.has(stats.frames)) stats.shots[stats.frames] = canvasBase64();
+      if (stats.hashes) stats.hashes.push(frameHash(rgba));
       stats.frames += 1;
     },
     // Asked afresh each time: a focus the page gains without a focus event
@@ -225,12 +330,14 @@
   };
 
   window.murvelloCanvasBase64 = canvasBase64;
+  window.murvelloRelease = (frame) => heldFrames.delete(frame);
   window.addEventListener('keydown', (event) => onKey(event, true));
   window.addEventListener('keyup', (event) => onKey(event, false));
   window.addEventListener('blur', onBlur);
   window.addEventListener('resize', fitCanvas);
   document.addEventListener('fullscreenchange', fitCanvas);
   document.getElementById('fullscreen').addEventListener('click', () => { toggleFullscreen(); canvas.focus(); });
+  setUpTouch();
   fitCanvas();
   canvas.focus();
   // The game itself, after Module above; a script that fails to load shows too.

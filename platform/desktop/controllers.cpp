@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/controller_keys.h"
 #include "platform/desktop/controller_events.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/headless.h"
@@ -17,26 +18,17 @@ namespace {
 using ControllerHandle = std::unique_ptr<SDL_GameController, SdlFree<SDL_GameControllerClose>>;
 using JoystickHandle = std::unique_ptr<SDL_Joystick, SdlFree<SDL_JoystickClose>>;
 
-constexpr unsigned char CodeEscape = 0x01;
-constexpr unsigned char CodeP = 0x19;
-constexpr unsigned char CodeEnter = 0x1C;
-constexpr unsigned char CodeF = 0x21;
-constexpr unsigned char CodeUp = 0xC8;
-constexpr unsigned char CodeLeft = 0xCB;
-constexpr unsigned char CodeRight = 0xCD;
-constexpr unsigned char CodeDown = 0xD0;
-
 struct ButtonKey {
   SDL_GameControllerButton button;
   unsigned char code;
 };
 
 constexpr ButtonKey ButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_A, CodeEnter},         {SDL_CONTROLLER_BUTTON_START, CodeEnter},
-    {SDL_CONTROLLER_BUTTON_B, CodeEscape},        {SDL_CONTROLLER_BUTTON_BACK, CodeEscape},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, CodeUp},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, CodeDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, CodeLeft},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, CodeRight},
-    {SDL_CONTROLLER_BUTTON_Y, CodeP},             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, CodeF},
+    {SDL_CONTROLLER_BUTTON_A, ControllerEnter},        {SDL_CONTROLLER_BUTTON_START, ControllerEnter},
+    {SDL_CONTROLLER_BUTTON_B, ControllerEscape},       {SDL_CONTROLLER_BUTTON_BACK, ControllerEscape},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, ControllerUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, ControllerDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, ControllerLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ControllerRight},
+    {SDL_CONTROLLER_BUTTON_Y, ControllerPause},        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, ControllerSpeed},
 };
 
 // The stick counts as a cursor key once pushed half-way.
@@ -60,8 +52,8 @@ class Controllers {
       for (const ButtonKey& key : ButtonKeys) {
         if (SDL_GameControllerGetButton(controller.get(), key.button) != 0) keys[key.code] = 1;
       }
-      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTX, CodeLeft, CodeRight, keys);
-      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTY, CodeUp, CodeDown, keys);
+      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTX, ControllerLeft, ControllerRight, keys);
+      AddStick(controller.get(), SDL_CONTROLLER_AXIS_LEFTY, ControllerUp, ControllerDown, keys);
     }
   }
 

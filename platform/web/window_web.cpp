@@ -1,6 +1,7 @@
 // The game's window in the browser: the page's canvas. Keys arrive from the
-// page's event handlers between frames; the game waits here while the page
-// is hidden or has lost the focus, as it waits for an inactive window.
+// page's event handlers between frames, the touch controls' among them; the
+// game waits here while the page is hidden or has lost the focus, as it
+// waits for an inactive window.
 #include <emscripten.h>
 
 #include <array>

@@ -36,8 +36,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, serve, skip,  # noqa: E402
-                         start_browser, wait_for)
+from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, serve,  # noqa: E402
+                         skip, start_browser, wait_for)
 
 SITE_FILES = {'index.html', 'murvello-page.js', 'murvello.js', 'murvello.wasm', 'favicon.png', 'data'}
 MISSING_FILE = 'data/title.png'
@@ -351,9 +351,7 @@ def main():
         finally:
             browser.quit()
             server.shutdown()
-    for failure in failures:
-        print(f'FAILED: {failure}')
-    return 1 if failures else 0
+    return exit_status(failures)
 
 
 if __name__ == '__main__':

@@ -25,6 +25,13 @@ def skip(reason):
     sys.exit(SKIP)
 
 
+def exit_status(failures):
+    """Prints each failure; the test's exit status."""
+    for failure in failures:
+        print(f'FAILED: {failure}')
+    return 1 if failures else 0
+
+
 def serve(directory):
     handler = functools.partial(QuietHandler, directory=directory)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
