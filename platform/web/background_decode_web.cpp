@@ -25,13 +25,13 @@ struct PendingDecode {
 
 std::vector<PendingDecode> pending;
 
-void Finish(PendingDecode& pending) {
-  auto samples = pending.decode->Take();
+void Finish(PendingDecode& finished) {
+  auto samples = finished.decode->Take();
   if (!samples) {
-    Say("%s does not decode; it stays silent", pending.path.c_str());
+    Say("%s does not decode; it stays silent", finished.path.c_str());
     return;
   }
-  SetClipSamples(pending.handle, std::move(*samples));
+  SetClipSamples(finished.handle, std::move(*samples));
 }
 
 }  // namespace
