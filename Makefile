@@ -12,7 +12,7 @@ WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only clean
+.PHONY: all deps build configure run test test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
 
 all: build
 
@@ -37,9 +37,10 @@ run: build
 	cd $(BUILD) && ./murvello
 
 # The web page is built too, for its test in headless Chromium, and the
-# Windows build for its tests under Wine.
+# Windows build for its tests under Wine; the Debian package is built,
+# installed and purged again.
 test:
-	@scripts/install-deps play test web windows
+	@scripts/install-deps play test web windows release
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) web-only
@@ -129,5 +130,16 @@ serve-web: web
 	@echo "Murvello at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
+# Every artefact of a release, from the commit checked out, in build-release/:
+# the source, the Debian package, the Windows zip, the page's zip, SHA256SUMS.
+# A work tree with changes is refused.
+release:
+	@scripts/make-release
+
+# Two releases from two clones in temporary folders: the same bytes, or the
+# first file that differs.
+release-check:
+	@scripts/check-release
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) build-release

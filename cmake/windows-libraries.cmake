@@ -9,8 +9,9 @@ endif()
 # Everything static but the LGPL libraries, so the programs need no MinGW
 # runtime DLL beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
-# The zip's programs without their symbol tables.
-add_link_options($<$<CONFIG:Release>:-s>)
+# The zip's programs without their symbol tables, and without the link's time
+# in their headers, so that two builds give the same bytes.
+add_link_options($<$<CONFIG:Release>:-s> -Wl,--no-insert-timestamp)
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 

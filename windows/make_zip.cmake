@@ -1,4 +1,4 @@
-# cmake -DNAME= -DBUILD= -DDEPS= -DSOURCE= -DPROGRAMS= -DDLLS= -P make_zip.cmake
+# cmake -DNAME= -DVERSION= -DBUILD= -DDEPS= -DSOURCE= -DPROGRAMS= -DDLLS= -P make_zip.cmake
 # The zip for Windows users: one folder NAME with the programs, the DLLs,
 # data/, README.txt and the licence texts of everything bundled.
 set(stage ${BUILD}/zip-stage/${NAME})
@@ -9,6 +9,7 @@ file(COPY ${PROGRAMS} ${DLLS} ${BUILD}/data DESTINATION ${stage})
 # Notepad and every Windows editor read CRLF.
 foreach(text README.txt)
   file(READ ${SOURCE}/windows/${text} content)
+  string(REPLACE "@VERSION@" "${VERSION}" content "${content}")
   string(REPLACE "\n" "\r\n" content "${content}")
   file(WRITE ${stage}/${text} "${content}")
 endforeach()
@@ -22,9 +23,9 @@ foreach(package libz-mingw-w64-dev mingw-w64-common gcc-mingw-w64-base fonts-ipa
   file(COPY /usr/share/doc/${package}/copyright DESTINATION ${stage}/licenses/${package})
 endforeach()
 
+# Sorted members with fixed times, owners and modes: the same bytes from any build.
 file(REMOVE ${BUILD}/${NAME}.zip)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD}/${NAME}.zip --format=zip ${NAME}
-                WORKING_DIRECTORY ${BUILD}/zip-stage RESULT_VARIABLE failed)
+execute_process(COMMAND python3 ${SOURCE}/scripts/pack-zip ${BUILD}/${NAME}.zip ${stage} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot write ${BUILD}/${NAME}.zip")
 endif()

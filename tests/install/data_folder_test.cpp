@@ -81,7 +81,7 @@ class FindDataRootTest : public ::testing::TestWithParam<Layout> {
   fs::path work_ = root_ / "work";
   fs::path prefix_ = root_ / "prefix";
   fs::path bindir_ = prefix_ / INSTALL_BINDIR;
-  fs::path installedRoot_ = prefix_ / INSTALL_DATADIR / "murvello";
+  fs::path installedRoot_ = prefix_ / INSTALL_DATA_ROOT;
   fs::path previous_;
 };
 

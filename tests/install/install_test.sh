@@ -6,7 +6,7 @@ set -uo pipefail
 BUILD=$1 PREFIX=$2
 # The 16 pictures and sounds, the window's icon and the glyph atlas.
 DATA_FILE_COUNT=18
-ICON_SIZES=(16 32 48 64 128 256)
+ICON_SIZES=(16 32 48 64 128 192 256 512)
 
 rm -rf "$PREFIX"
 cmake --install "$BUILD" --prefix "$PREFIX" --component murvello >/dev/null || { echo "FAIL: install"; exit 1; }

@@ -129,7 +129,7 @@ TEST(IconFiles, AreSquareWithClearBackground) {
 #if defined(_WIN32)
   GTEST_SKIP() << "the icon files are the Linux build's; the Windows build packs them into its resources";
 #endif
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 32, 48, 64, 128, 192, 256, 512}) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     const std::string path = "icons/hicolor/" + square + "/apps/murvello.png";
     const Picture icon = ReadPicture(path.c_str());

@@ -39,7 +39,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, serve,  # noqa: E402
                          skip, start_browser, wait_for)
 
-SITE_FILES = {'index.html', 'murvello-page.js', 'murvello.js', 'murvello.wasm', 'favicon.png', 'data'}
+SITE_FILES = {'index.html', 'murvello-page.js', 'murvello.js', 'murvello.wasm', 'favicon.png', 'data',
+              'offline.js', 'service-worker.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'}
 MISSING_FILE = 'data/title.png'
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'README.md')
 # The title, the setup screen with its texts, the countdown and the chase of chase.keys.

@@ -12,7 +12,8 @@ namespace {
 constexpr int FaceLeft = 4;
 constexpr int FaceTop = 0;
 constexpr int FaceSize = 16;
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+// 192 and 512 for the page as an installed web app.
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 192, 256, 512};
 // Large enough for a task bar and Alt+Tab; small in the window's properties.
 constexpr int WindowIconSize = 64;
 

@@ -1,0 +1,9 @@
+// Installs the page for offline play where the browser can: a service worker
+// keeps every file of the site after the first visit. From a file: address,
+// or without service workers, the page plays as it always did.
+'use strict';
+
+if ('serviceWorker' in navigator && (location.protocol === 'http:' || location.protocol === 'https:')) {
+  navigator.serviceWorker.register('service-worker.js')
+    .catch((error) => console.warn(`murvello: no offline play: ${error.message}`));
+}
