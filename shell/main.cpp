@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     case LaunchAction::ShowVersion: PrintVersion(); return 0;
     case LaunchAction::Refuse:
       std::fprintf(stderr, "murvello: %.*s '%.*s' (murvello --help lists the options)\n",
-                   static_cast<int>(launch.reason.size()), launch.reason.data(), static_cast<int>(launch.refused.size()),
-                   launch.refused.data());
+                   static_cast<int>(launch.reason.size()), launch.reason.data(),
+                   static_cast<int>(launch.refused.size()), launch.refused.data());
       return ExitUsage;
     case LaunchAction::Play: break;
   }

@@ -1,5 +1,5 @@
 // The web page around the game, as the backend sees it. The page's script
-// (web/murvello.js) defines the Module.murvello* functions called here.
+// (web/murvello-page.js) defines the Module.murvello* functions called here.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "platform/png_write.h"
 
 namespace assetgen {
@@ -15,8 +16,8 @@ void WritePng(const std::filesystem::path& path, const Raster& picture, PngChann
     bytes.insert(bytes.end(), {p.r, p.g, p.b});
     if (alpha) bytes.push_back(p.a);
   }
-  if (!platform::WritePngFile(path.c_str(), bytes, picture.width, picture.height, alpha)) {
-    throw std::runtime_error(path.string() + ": cannot write the PNG file");
+  if (!platform::WritePngFile(platform::Utf8FromPath(path).c_str(), bytes, picture.width, picture.height, alpha)) {
+    throw std::runtime_error(platform::Utf8FromPath(path) + ": cannot write the PNG file");
   }
 }
 
