@@ -26,7 +26,7 @@ std::vector<PendingDecode> pending;
 
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path) {
   std::stop_source stop;
-  auto decode = [handle, bytes = std::move(bytes), path = std::move(path), stopped = stop.get_token()] {
+  auto work = [handle, bytes = std::move(bytes), path = std::move(path), stopped = stop.get_token()] {
     SetThreadNiceness(BackgroundNiceness);
     SoundDecode decode(bytes);
     while (!stopped.stop_requested() && decode.Step()) {
@@ -40,7 +40,7 @@ void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string
     }
     SetClipSamples(handle, std::move(*samples));
   };
-  pending.push_back({handle, stop, std::async(std::launch::async, std::move(decode))});
+  pending.push_back({handle, stop, std::async(std::launch::async, std::move(work))});
 }
 
 void WaitForDecode(int handle) {
