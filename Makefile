@@ -6,13 +6,15 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 86400
+SOAK_WINDOW_SECONDS ?= 1200
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test format lint test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
+.PHONY: all deps build configure run test format lint test-asan test-windows bench soak fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
 
 all: build
 
@@ -70,14 +72,28 @@ test-windows:
 	  $(MAKE) windows-only && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
 	fi
 
-# Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
+# Benchmarks and whole-process figures (under Xvfb, the page in headless
+# Chromium), as a table beside their targets and floors.
 bench:
-	@scripts/install-deps play bench
+	@scripts/install-deps play bench web
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
-	scripts/measure-all $(BUILD)
+	$(MAKE) web-only
+	scripts/measure-all $(BUILD) $(WEB_BUILD)/site
 
-# Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
+# Hours of play, chase after chase at x8: headless for SOAK_SECONDS of game
+# time (default 24 hours, as fast as it runs), then in a window under Xvfb for
+# SOAK_WINDOW_SECONDS (default 20 minutes). A benchmark; the figures go in
+# docs/performance.md.
+soak:
+	@scripts/install-deps play bench
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) -t murvello_soak
+	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WINDOW_SECONDS=$(SOAK_WINDOW_SECONDS) scripts/measure-soak $(BUILD)
+
+# Each reader's fuzz target (pictures, sounds, sweep parts, key scripts, command
+# lines) for FUZZ_SECONDS (default 60) in turn, seeded with the generated data
+# and fuzz/seeds/.
 fuzz:
 	@scripts/install-deps play fuzz
 	$(MAKE) build
@@ -107,7 +123,9 @@ screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
 # The game as one web page, alone in WEB_BUILD/site/ for any static host (the
-# README lists its files). The desktop build makes the data and the glyph atlas.
+# README lists its files), on the decoders scripts/build-web-deps makes from
+# Debian's sources once (cached outside the clone). The desktop build makes
+# the data and the glyph atlas.
 web:
 	@scripts/install-deps play web
 	$(MAKE) build
@@ -115,7 +133,9 @@ web:
 
 web-only:
 	cmake --build $(BUILD) -j $(JOBS) -t murvello_web_data
-	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
+	deps=$$(JOBS=$(JOBS) scripts/build-web-deps | tail -n 1) && \
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_WEB_DEPS=$$deps \
+	  -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The game for Windows: $(WINDOWS_BUILD)/Murvello-<version>-windows-x64.zip,

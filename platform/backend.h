@@ -14,10 +14,8 @@
 #include "platform/canvas.h"
 #include "platform/file_prepare.h"
 #include "platform/font.h"
-#include "platform/image.h"
 #include "platform/loaded.h"
 #include "platform/platform.h"
-#include "platform/sound_file.h"
 
 namespace platform {
 
@@ -50,10 +48,13 @@ void CloseControllers();
 void AddControllerKeys(std::span<unsigned char, 256> keys);
 
 // The sound device that pulls MixFrames.
-// Starts opening the default device once the window is open; with none the game runs silent.
+// Starts opening the default device after the first frame; with none the game runs silent.
 void OpenAudioOutput();
 // Closes the device, waiting for its opening to end.
 void CloseAudioOutput();
+
+// Starts what the first frame does not need, once it has been presented.
+void StartAfterFirstFrame();
 
 // Long sounds, decoded while the game goes on.
 // Decodes the bytes into the clip behind `handle`; a file that fails leaves it silent and says so.
@@ -76,7 +77,7 @@ void DropPreloads();
 void SleepOnSystemClock(int ms);
 
 // The one text font, each glyph rendered once.
-// Starts finding the font where that takes long, so that it overlaps the window's opening.
+// Starts finding the font where that takes long, so that it overlaps the loading of the sounds.
 void BeginFontLookup();
 // Sets the text size in pixels, finding the font if need be (said once on stderr when there is none).
 void SetFontSize(int pixels);
@@ -86,17 +87,5 @@ const Glyph* FindGlyph(char32_t code);
 FontMetrics CurrentFontMetrics();
 // Drops the font; the next text finds it again.
 void CloseFont();
-
-// PNG pictures.
-// Any PNG as straight RGBA; the reason (platform/image.h) for a file that is no PNG, damaged, or too large.
-Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes);
-// Writes 0x00RRGGBB pixels as an 8-bit RGB PNG file; false on failure.
-bool SavePng(const char* path, std::span<const Color> pixels, int width, int height);
-
-// Sound files, decoded for the mixer (platform/sound_file.h).
-// The file's headers, with the reason when the game refuses the file.
-SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
-// Interleaved signed 16-bit stereo at MixRate, wider sounds folded down; nothing when refused or decoding to nothing.
-std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

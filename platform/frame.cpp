@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
+#include "platform/png.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ int PresentFrame() {
   if (IsHeadless()) platform::presented = platform::BackPixels();
   ++platform::presentedFrames;
   platform::ShowInWindow(platform::BackPixels());
+  if (platform::presentedFrames == 1) platform::StartAfterFirstFrame();
   return 0;
 }
 

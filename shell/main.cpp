@@ -15,17 +15,19 @@ constexpr int ExitCannotRun = 1;
 constexpr int ExitUsage = 2;
 
 int Play(const Launch& launch) {
-  if (StartUp(launch.fullscreen) != 0) {
+  if (StartUpToTitle(launch.fullscreen) != 0) {
     std::fprintf(stderr, "murvello: cannot open the game window: %s\n", PlatformError());
     EndLibrary();
     return ExitCannotRun;
   }
+  if (launch.seed) StartFromSeed(*launch.seed);
+  // The title needs no sound and no text: it shows first.
+  bool running = RunFrame();
+  FinishStartUp();
   ReportDataFolder(stderr, "murvello");
   ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   ShowProblems(FailedAssetSummary(WithoutFiles::GameGoesOn).c_str());
-  if (launch.seed) StartFromSeed(*launch.seed);
-  while (RunFrame()) {
-  }
+  while (running) running = RunFrame();
   EndLibrary();
   return 0;
 }

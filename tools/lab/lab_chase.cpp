@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double FramesPerSecond = 60;
-
 void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& setup) {
   chase.officerCount = setup.officers;
   chase.thiefCount = setup.thieves;
@@ -49,5 +47,3 @@ ChaseOutcome LabChase::Run(int maxFrames, const CaptureListener& onCapture) {
   if (outcome.freeThieves == 0) outcome.allCaughtFrame = chase_.allCaughtFrame;
   return outcome;
 }
-
-double ChaseSeconds(int caughtFrame) { return (caughtFrame - CountdownEndFrame) / FramesPerSecond; }

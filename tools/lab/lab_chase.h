@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/seeded_random.h"
+#include "shell/chase_time.h"
 #include "sim/chase_state.h"
 
 struct ChaseSetup {
@@ -49,7 +50,3 @@ class LabChase {
   ChaseState chase_;
   SeededRandom random_;
 };
-
-// The chase's length in seconds from the end of the countdown, unrounded;
-// negative for a chase over before the countdown was.
-double ChaseSeconds(int caughtFrame);

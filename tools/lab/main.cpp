@@ -1,4 +1,5 @@
 // murvello-lab: the chase simulation on the command line, headless.
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "platform/program_args.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -66,7 +68,8 @@ int RunCommand(const std::vector<std::string_view>& args) {
   } catch (const UsageError& error) {
     throw UsageError(std::string(command->name) + ": " + error.what());
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("writing the output failed");
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw CannotWrite(StandardOutput);
   return status;
 }
 

@@ -87,7 +87,7 @@ std::vector<SweepPart> ReadParts(const std::vector<std::string_view>& paths) {
   for (std::string_view path : paths) {
     parts.push_back(ReadPart(std::string(path)));
     const SweepPart& part = parts.back();
-    if (!part.complete) throw std::runtime_error(part.path + " is incomplete (its last line is missing)");
+    if (!part.unfinished.empty()) throw std::runtime_error(part.path + " is incomplete (" + part.unfinished + ")");
     const SweepPart& first = parts.front();
     if (part.version != first.version || !SameSweep(part.plan, first.plan)) {
       throw std::runtime_error(part.path + " and " + first.path + " are of different sweeps:\n  " + Describe(part) +

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// How messages name the standard output, as if a file.
+inline const std::string StandardOutput = "standard output";
+
 // "cannot write PATH: " and the system's reason (errno as the failed call
 // left it), for a write that just failed.
 std::runtime_error CannotWrite(const std::string& path);

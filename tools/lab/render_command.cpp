@@ -71,7 +71,7 @@ int Run(std::span<const std::string_view> args) {
   const bool madeOutDir = outDir && MakeOutFolder(*outDir);
   std::optional<ApngWriter> apng;
   try {
-    if (apngPath) apng.emplace(apngPath->c_str(), ScreenWidth, ScreenHeight, every, FramesPerSecond);
+    if (apngPath) apng.emplace(*apngPath, ScreenWidth, ScreenHeight, every, FramesPerSecond);
   } catch (const std::exception&) {
     // Nothing written: the folder made for the frames goes too.
     if (madeOutDir) std::filesystem::remove(platform::PathFromUtf8(*outDir));

@@ -67,7 +67,7 @@ std::optional<std::string> WhyRun(const SweepPlan& plan, const std::string& path
     if (!SameSweep(part.plan, plan) || part.plan.shard.index != plan.shard.index) {
       return path + " holds another sweep or shard";
     }
-    if (!part.complete) return path + " is incomplete";
+    if (!part.unfinished.empty()) return path + " is incomplete (" + part.unfinished + ")";
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     return error.what();
