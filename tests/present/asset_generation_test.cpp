@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/sound_file.h"
+#include "platform/png.h"
+#include "platform/sound_decode.h"
 #include "present/assets.h"
 
 namespace fs = std::filesystem;

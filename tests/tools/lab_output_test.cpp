@@ -162,7 +162,7 @@ TEST(LabOutput, AFullDiskIsAFailureNotSuccess) {
         std::vector<std::string>{"stats", "--seeds", "1..2", "--max-frames", "600"}}) {
     const LabRun run = RunLab(args, "/dev/full");
     EXPECT_EQ(run.exitCode, 1) << args[0];
-    EXPECT_NE(run.err.find("writing the output failed"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "murvello-lab: cannot write standard output: No space left on device\n") << args[0];
   }
 }
 

@@ -11,7 +11,9 @@ said="murvello: unknown option '--no-such-option' (murvello --help lists the opt
 
 # Under Wine a character device stands for "no file": the game keeps what it says.
 start_in "$(dirname "$WINDOWS_GAME")" "$WINE_RUN" "$WINDOWS_GAME" --no-such-option 2>/dev/null
-shown=$("$WINE_RUN" "$BOX_TEXT" Murvello 2>/dev/null | tr -d '\r')
+# The box's words come a moment after its window.
+box_says() { shown=$("$WINE_RUN" "$BOX_TEXT" Murvello 2>/dev/null | tr -d '\r') && [ -n "$shown" ]; }
+wait_until 60 "text in the box" box_says
 [ "$shown" = "$said" ] || fail "the box says '$shown', not '$said'"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 press Return
