@@ -6,13 +6,15 @@ PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 86400
+SOAK_WINDOW_SECONDS ?= 1200
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 WINDOWS_BUILD ?= build-windows
 # Debian's emscripten finds its JavaScript optimiser's parser (node-acorn) only here.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all deps build configure run test test-asan test-windows bench fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
+.PHONY: all deps build configure run test format lint test-asan test-windows bench soak fuzz install uninstall screenshots web web-only serve-web windows windows-only release release-check clean
 
 all: build
 
@@ -41,12 +43,26 @@ run: build
 # installed and purged again.
 test:
 	@scripts/install-deps play test web windows release
+	scripts/format-sources --check
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) web-only
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-windows
 	$(MAKE) test-asan
+
+# Every C++ file laid out as .clang-format says (make test checks it first).
+format:
+	@scripts/install-deps test
+	scripts/format-sources --fix
+
+# clang-tidy's checks of .clang-tidy over every C++ file the build compiles.
+# Apart from make test: on two cores it takes longer than the whole test run.
+lint:
+	@scripts/install-deps play test lint
+	$(MAKE) configure CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON"
+	cmake --build $(BUILD) -j $(JOBS)
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(abspath .)/(bench|fuzz|platform|present|shell|sim|tests|tools|web)/'
 
 # The Windows build's tests under Wine; skipped, saying why, without MinGW-w64.
 test-windows:
@@ -56,14 +72,28 @@ test-windows:
 	  $(MAKE) windows-only && cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
 	fi
 
-# Benchmarks and whole-process figures (under Xvfb), as a table beside their targets.
+# Benchmarks and whole-process figures (under Xvfb, the page in headless
+# Chromium), as a table beside their targets and floors.
 bench:
-	@scripts/install-deps play bench
+	@scripts/install-deps play bench web
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)
-	scripts/measure-all $(BUILD)
+	$(MAKE) web-only
+	scripts/measure-all $(BUILD) $(WEB_BUILD)/site
 
-# Each loader's fuzz target for FUZZ_SECONDS (default 60), seeded with the generated data.
+# Hours of play, chase after chase at x8: headless for SOAK_SECONDS of game
+# time (default 24 hours, as fast as it runs), then in a window under Xvfb for
+# SOAK_WINDOW_SECONDS (default 20 minutes). A benchmark; the figures go in
+# docs/performance.md.
+soak:
+	@scripts/install-deps play bench
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) -t murvello_soak
+	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WINDOW_SECONDS=$(SOAK_WINDOW_SECONDS) scripts/measure-soak $(BUILD)
+
+# Each reader's fuzz target (pictures, sounds, sweep parts, key scripts, command
+# lines) for FUZZ_SECONDS (default 60) in turn, seeded with the generated data
+# and fuzz/seeds/.
 fuzz:
 	@scripts/install-deps play fuzz
 	$(MAKE) build

@@ -1,16 +1,29 @@
-// Soak run of the whole game loop, headless: scripted key presses start chase
-// after chase with changing counts for a million frames, and the resident
-// memory at the start and the end shows whether anything grows. Some chases
-// never end (the last thief can stay out of every officer's way for good):
-// one still running after ChaseFrameLimit frames is ended by marking its
-// thieves caught, so that the run keeps going round the screens.
-// Usage: murvello_soak [FRAMES]   (minutes; not part of the tests)
+// Soak run of the whole game loop: scripted key presses start chase after
+// chase with counts changing over 1..50 officers and 1..50 thieves, each
+// watched at ×8, for a stated stretch of game time. Headless the clock is
+// virtual and the run goes as fast as it can; with --window it is a real
+// window on the real clock. After the first chase every asset, glyph and
+// buffer has been touched: from then on resident memory, open files, threads
+// and live sound voices must not grow, and the frame pacing of the last
+// minute must match the first. Some chases never end (the last thief can
+// stay out of every officer's way for good): one still running after
+// ChaseFrameLimit chase frames is ended by marking its thieves caught.
+// Usage: murvello_soak [--window] [--seconds N]
+//   (default: 86400 game seconds headless, 1200 in a window; not a test)
+#include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless.h"
+#include "platform/mixer.h"
+#include "platform/sound_file.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
@@ -19,15 +32,25 @@
 
 namespace {
 
-constexpr long DefaultFrames = 1'000'000;
+constexpr long HeadlessSeconds = 24L * 60 * 60;
+constexpr long WindowSeconds = 20L * 60;
+constexpr int FramesPerSecond = 60;
 constexpr int PressFrames = 2;
-constexpr int MinOfficers = 5;
+constexpr int WatchSpeed = 8;
 constexpr int ChaseFrameLimit = 20000;
+constexpr int PacingFrames = 60 * FramesPerSecond;         // the first and the last minute
+constexpr int PacingWarmUp = 180;                          // the GL context stalls now and then at first
+constexpr long ReportFrames = 60L * 60 * FramesPerSecond;  // a line every game hour
+// Headless, no device pulls the mix: the run pulls a frame's worth itself,
+// so that voices end as they would on a device.
+constexpr std::size_t MixPerFrame = 2 * (platform::MixRate / FramesPerSecond);
 
-// Counts of the n-th chase, spread over the range without a short cycle; a
-// lone officer after many thieves would take most of the run.
-int OfficersFor(long n) { return MinOfficers + static_cast<int>((n * 7) % (MaxAgents - MinOfficers + 1)); }
-int ThievesFor(long n) { return 1 + static_cast<int>((n * 13 + 5) % MaxAgents); }
+using Clock = std::chrono::steady_clock;
+
+// Counts of the n-th chase: 1 × 1 first, then over the whole range without a
+// short cycle.
+int OfficersFor(long n) { return 1 + static_cast<int>((n * 7) % MaxAgents); }
+int ThievesFor(long n) { return 1 + static_cast<int>((n * 13) % MaxAgents); }
 
 // The key to press on the setup screen to reach the counts, then the decide line.
 int SetupKey(long n) {
@@ -39,27 +62,90 @@ int SetupKey(long n) {
   return KeyDown;
 }
 
+int KeyToPress(long chasesStarted) {
+  if (screen == Screen::Title) return KeyEnter;
+  if (screen == Screen::Setup) return SetupKey(chasesStarted);
+  if (chase.allCaughtFrame == 0 && watching.speed < WatchSpeed) return KeyF;
+  return 0;
+}
+
+int OpenFiles() {
+  DIR* dir = opendir("/proc/self/fd");
+  if (dir == nullptr) return -1;
+  int count = 0;
+  while (const dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
+  closedir(dir);
+  return count - 1;  // the listing's own
+}
+
+struct Usage {
+  long rssKb;
+  int files;
+  long threads;
+  int voices;
+};
+
+Usage Measure() { return {ProcessStatusKb("VmRSS"), OpenFiles(), ProcessStatusKb("Threads"), platform::LiveVoices()}; }
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+void PrintPacing(const char* name, const std::vector<double>& periods) {
+  if (periods.empty()) return;
+  double total = 0;
+  for (const double p : periods) total += p;
+  std::printf("%s_frames %zu\n%s_mean_ms %.3f\n%s_p99_ms %.3f\n%s_max_ms %.3f\n", name, periods.size(), name,
+              total / static_cast<double>(periods.size()), name, Percentile(periods, 0.99), name,
+              *std::max_element(periods.begin(), periods.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long frames = argc > 1 ? std::atol(argv[1]) : DefaultFrames;
+  bool window = false;
+  long seconds = -1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--window") {
+      window = true;
+    } else if (arg == "--seconds" && i + 1 < argc) {
+      seconds = std::atol(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: murvello_soak [--window] [--seconds N]\n");
+      return 2;
+    }
+  }
+  if (seconds < 0) seconds = window ? WindowSeconds : HeadlessSeconds;
+  // Headless, game time is frames; in a window it is the wall clock, which a
+  // loaded machine may not keep up with.
+  const long frames = seconds * FramesPerSecond;
+  const auto wallLimit = std::chrono::seconds(seconds);
   if (chdir(MURVELLO_BUILD_DIR) != 0) return 1;
-  UseHeadless();
-  if (StartUp() != 0) return 1;
+  if (!window) UseHeadless();
+  if (StartUp() != 0) {
+    std::fprintf(stderr, "murvello_soak: the game did not start\n");
+    return 1;
+  }
 
   long chasesStarted = 0, chasesEnded = 0, chasesCut = 0;
-  long startRssKb = 0;
-  int held = 0;
-  int heldFrames = 0;
-  for (long frame = 0; frame < frames; ++frame) {
+  Usage first{}, most{};
+  int held = 0, heldFrames = 0;
+  std::vector<double> periods;
+  if (window) periods.reserve(static_cast<std::size_t>(frames));  // growing would count as growth
+  std::vector<float> mix(MixPerFrame);
+  const Clock::time_point started = Clock::now();
+  Clock::time_point lastEnd = started;
+  long frame = 0;
+  for (; window ? Clock::now() - started < wallLimit : frame < frames; ++frame) {
     // A key counts as pressed on its second frame down; then it is let go
     // for a frame.
     if (held != 0 && ++heldFrames > PressFrames) {
       SetHeadlessKey(held, false);
       held = 0;
     } else if (held == 0) {
-      if (screen == Screen::Title) held = KeyEnter;
-      if (screen == Screen::Setup) held = SetupKey(chasesStarted);
+      held = KeyToPress(chasesStarted);
       if (held != 0) SetHeadlessKey(held, true);
       heldFrames = 0;
     }
@@ -70,15 +156,48 @@ int main(int argc, char** argv) {
     }
     const Screen before = screen;
     if (!RunFrame()) return 1;
+    if (!window) platform::MixFrames(mix);
     if (before != Screen::Chase && screen == Screen::Chase) ++chasesStarted;
     if (before == Screen::Chase && screen != Screen::Chase) ++chasesEnded;
-    // After the first chase every asset, glyph and buffer has been touched.
-    if (chasesEnded == 1 && startRssKb == 0) startRssKb = ProcessStatusKb("VmRSS");
+
+    // Once a second of game time: /proc is slow to read.
+    if (chasesEnded >= 1 && (first.rssKb == 0 || frame % FramesPerSecond == 0)) {
+      const Usage now = Measure();
+      if (first.rssKb == 0) first = now;
+      most = {std::max(most.rssKb, now.rssKb), std::max(most.files, now.files), std::max(most.threads, now.threads),
+              std::max(most.voices, now.voices)};
+    }
+    if ((frame + 1) % ReportFrames == 0) {
+      const Usage now = Measure();
+      std::printf("game_hour %ld wall_seconds %.0f chases %ld rss_kb %ld fds %d threads %ld voices %d\n",
+                  (frame + 1) / ReportFrames, std::chrono::duration<double>(Clock::now() - started).count(),
+                  chasesEnded, now.rssKb, now.files, now.threads, now.voices);
+      std::fflush(stdout);
+    }
+    if (window) {
+      const Clock::time_point end = Clock::now();
+      const double period = std::chrono::duration<double, std::milli>(end - lastEnd).count();
+      lastEnd = end;
+      if (frame >= PacingWarmUp) periods.push_back(period);
+    }
   }
+  const Usage last = Measure();
+  const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   std::printf(
-      "frames %ld\nchases_started %ld\nchases_ended %ld\nchases_cut_at_limit %ld\n"
-      "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nhwm_kb %ld\n",
-      frames, chasesStarted, chasesEnded, chasesCut, startRssKb, ProcessStatusKb("VmRSS"), ProcessStatusKb("VmHWM"));
+      "mode %s\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended %ld\n"
+      "chases_cut_at_limit %ld\n",
+      window ? "window" : "headless", seconds, frame, wall, chasesStarted, chasesEnded, chasesCut);
+  std::printf(
+      "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nrss_most_kb %ld\n"
+      "fds_after_first_chase %d\nfds_end %d\nfds_most %d\n"
+      "threads_after_first_chase %ld\nthreads_end %ld\nthreads_most %ld\n"
+      "voices_after_first_chase %d\nvoices_end %d\nvoices_most %d\nhwm_kb %ld\n",
+      first.rssKb, last.rssKb, most.rssKb, first.files, last.files, most.files, first.threads, last.threads,
+      most.threads, first.voices, last.voices, most.voices, ProcessStatusKb("VmHWM"));
+  if (periods.size() >= 2 * PacingFrames) {
+    PrintPacing("first_minute", {periods.begin(), periods.begin() + PacingFrames});
+    PrintPacing("last_minute", {periods.end() - PacingFrames, periods.end()});
+  }
   EndLibrary();
   return 0;
 }

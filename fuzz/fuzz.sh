@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the readers' fuzz targets with clang and runs each for a while on a
-# corpus seeded with the game's generated data.
-#   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]   (targets: image sound)
+# corpus seeded with the game's generated data and fuzz/seeds/.
+#   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]
+#   (targets: image sound sweep_part key_script command_line)
 # Findings land in FUZZ_BUILD_DIR/findings/<target>/; the exit status is
 # non-zero when any target found one. Without clang or its libFuzzer runtime
 # nothing is fuzzed: a line says so and the exit status is 0.
@@ -10,7 +11,7 @@ set -euo pipefail
 build=$1 data=$2 seconds=$3
 shift 3
 targets=("$@")
-[ $# -gt 0 ] || targets=(image sound)
+[ $# -gt 0 ] || targets=(image sound sweep_part key_script command_line)
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzzing skipped: clang++ is not installed (Debian package clang)"
@@ -32,14 +33,17 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 max_len=65536
 
 declare -A seeds=([image]="png" [sound]="wav ogg flac opus")
+# Hand-made seeds (and every fault found, kept as a case) for the text readers.
+seed_dir=$(dirname "$0")/seeds
 
 status=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
-  for extension in ${seeds[$target]}; do
+  for extension in ${seeds[$target]:-}; do
     find "$data" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c -exec cp -n {} "$corpus"/ \;
   done
+  if [ -d "$seed_dir/$target" ]; then cp -n "$seed_dir/$target"/* "$corpus"/; fi
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -max_len=$max_len -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" -close_fd_mask=1; then

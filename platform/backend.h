@@ -50,10 +50,13 @@ void CloseControllers();
 void AddControllerKeys(std::span<unsigned char, 256> keys);
 
 // The sound device that pulls MixFrames.
-// Starts opening the default device once the window is open; with none the game runs silent.
+// Starts opening the default device after the first frame; with none the game runs silent.
 void OpenAudioOutput();
 // Closes the device, waiting for its opening to end.
 void CloseAudioOutput();
+
+// Starts what the first frame does not need, once it has been presented.
+void StartAfterFirstFrame();
 
 // Long sounds, decoded while the game goes on.
 // Decodes the bytes into the clip behind `handle`; a file that fails leaves it silent and says so.
@@ -76,7 +79,7 @@ void DropPreloads();
 void SleepOnSystemClock(int ms);
 
 // The one text font, each glyph rendered once.
-// Starts finding the font where that takes long, so that it overlaps the window's opening.
+// Starts finding the font where that takes long, so that it overlaps the loading of the sounds.
 void BeginFontLookup();
 // Sets the text size in pixels, finding the font if need be (said once on stderr when there is none).
 void SetFontSize(int pixels);

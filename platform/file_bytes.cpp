@@ -1,10 +1,13 @@
 #include "platform/file_bytes.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/path_text.h"
 
 namespace platform {
 namespace {
@@ -18,16 +21,23 @@ LoadFailure SystemReason(int error) {
 
 Loaded<std::vector<std::uint8_t>> ReadFileBytes(const char* path) {
   if (path == nullptr) return LoadFailure{"missing"};
-  struct stat status {};
-  if (stat(path, &status) != 0) return SystemReason(errno);
-  if (S_ISDIR(status.st_mode)) return LoadFailure{"a folder, not a file"};
-  if (!S_ISREG(status.st_mode)) return LoadFailure{"not a regular file"};
-  if (static_cast<std::uint64_t>(status.st_size) > MaxFileBytes) return LoadFailure{"larger than 256 MB"};
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file = PathFromUtf8(path);
+  const fs::file_status status = fs::status(file, error);
+  if (error) return SystemReason(error.value());
+  if (fs::is_directory(status)) return LoadFailure{"a folder, not a file"};
+  if (!fs::is_regular_file(status)) return LoadFailure{"not a regular file"};
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return SystemReason(error.value());
+  if (size > MaxFileBytes) return LoadFailure{"larger than 256 MB"};
   errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return SystemReason(errno != 0 ? errno : EACCES);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), status.st_size)) return SystemReason(errno != 0 ? errno : EIO);
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(OpenFile(path, "rb"), &std::fclose);
+  if (!stream) return SystemReason(errno != 0 ? errno : EACCES);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) {
+    return SystemReason(errno != 0 ? errno : EIO);
+  }
   return bytes;
 }
 

@@ -3,13 +3,14 @@
 // texts match the desktop's pixel for pixel. A relative atlas path (the
 // game's setting) is looked for beside the program first, so the game finds
 // it when started from another folder.
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/file_bytes.h"
 #include "platform/glyph_atlas.h"
+#include "platform/path_text.h"
 #include "platform/program_file.h"
 #include "platform/say.h"
 #include "platform/settings.h"
@@ -25,9 +26,9 @@ bool lookedUp = false;
 
 Loaded<std::vector<std::uint8_t>> ReadAtlasFile(const std::string& path) {
   const std::filesystem::path program = ProgramFile();
-  const std::filesystem::path given(reinterpret_cast<const char8_t*>(path.c_str()));
+  const std::filesystem::path given = PathFromUtf8(path);
   if (!program.empty() && given.is_relative()) {
-    if (auto beside = ReadFileBytes((program.parent_path() / given).string().c_str())) return beside;
+    if (auto beside = ReadFileBytes(Utf8FromPath(program.parent_path() / given).c_str())) return beside;
   }
   return ReadFileBytes(path.c_str());
 }

@@ -26,6 +26,7 @@ int PresentFrame() {
   if (IsHeadless()) platform::presented = platform::BackPixels();
   ++platform::presentedFrames;
   platform::ShowInWindow(platform::BackPixels());
+  if (platform::presentedFrames == 1) platform::StartAfterFirstFrame();
   return 0;
 }
 

@@ -16,8 +16,8 @@ struct KeyName {
 };
 
 constexpr KeyName KeyNames[] = {
-    {"enter", 0x1C}, {"escape", 0x01}, {"up", 0xC8}, {"down", 0xD0}, {"left", 0xCB}, {"right", 0xCD}, {"f11", 0x57},
-    {"p", 0x19},     {"space", 0x39},  {"f", 0x21},  {"tab", 0x0F},
+    {"enter", 0x1C}, {"escape", 0x01}, {"up", 0xC8},    {"down", 0xD0}, {"left", 0xCB}, {"right", 0xCD},
+    {"f11", 0x57},   {"p", 0x19},      {"space", 0x39}, {"f", 0x21},    {"tab", 0x0F},
 };
 
 // Frames past about a year at 60 per second are surely a typing error.

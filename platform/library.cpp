@@ -79,7 +79,6 @@ int StartLibrary() {
   ResetPresented();
   ReleaseAllKeys();
   ClearSoundEvents();
-  BeginFontLookup();
   if (!settings.headless) {
     try {
       OpenWindow(settings.windowTitle.c_str());
@@ -89,11 +88,19 @@ int StartLibrary() {
       ending = true;
       return -1;
     }
-    OpenAudioOutput();
   }
   SeedRandom(static_cast<std::uint32_t>(NowMs()));
   started = true;
   return 0;
+}
+
+// The title's first frame needs neither the font nor the sound device: their
+// start (fontconfig's first look-up, ALSA's search for cards) would only
+// compete with it for the processors.
+void platform::StartAfterFirstFrame() {
+  if (!started) return;
+  BeginFontLookup();
+  if (!settings.headless) OpenAudioOutput();
 }
 
 int EndLibrary() {

@@ -151,6 +151,17 @@ bool StopClip(int handle) {
   return true;
 }
 
+int LiveVoices() {
+  MixerState& state = State();
+  const std::lock_guard guard(state.lock);
+  int live = 0;
+  for (const Clip& clip : state.clips) {
+    live += static_cast<int>(std::count_if(clip.voices.begin(), clip.voices.end(),
+                                           [](const Voice& v) { return v.playing || v.tailLeft > 0; }));
+  }
+  return live;
+}
+
 void ReleaseClips() {
   MixerState& state = State();
   const std::lock_guard guard(state.lock);

@@ -23,6 +23,8 @@ int PlayClip(int handle, bool loop);
 // Fades out every voice of the clip; false for an unknown handle.
 bool StopClip(int handle);
 void ReleaseClips();
+// Voices sounding now, fading tails included: what a long run must not pile up.
+int LiveVoices();
 
 // Paused, the mix fades to silence and every voice holds its place; resumed,
 // it fades back in from there. The window's pause (PauseMix) and the game's

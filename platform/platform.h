@@ -1,7 +1,8 @@
 // The game's view of its platform: window, drawing, text, sound, keyboard,
 // clock and random numbers, as flat calls on program-wide state.
-// Everything here runs on the game's one thread; sound mixes on SDL's audio
-// thread behind these calls. Nothing in this header depends on SDL.
+// Everything here runs on the game's one thread; sound mixes behind these
+// calls, on SDL's audio thread on the desktop and in the page's audio
+// callbacks in the browser. Nothing in this header depends on SDL.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ using Color = std::uint32_t;
 // EndLibrary, which puts back all the defaults. These are made before
 // StartLibrary, which keeps them; an open window takes them at once.
 int SetWindowTitle(const char* text);
+// Does nothing by design: the platform writes no log file to switch off.
 int SetLogOutput(int flag);
 int SetImageFilter(int mode);
 // 1: a 640 × 480 window; 0: borderless on the whole screen of the window's
@@ -68,6 +70,8 @@ const char* PlatformError();
 // say, when headless, or in the page.
 void ShowProblems(const char* text);
 
+// Does nothing by design: all drawing goes to the back buffer, the one
+// target; 0 for BackBuffer, -1 for any other.
 int SetDrawTarget(int target);
 int SetColorKey(int r, int g, int b);
 

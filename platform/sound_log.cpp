@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/path_text.h"
+
 namespace platform {
 namespace {
 
@@ -45,7 +47,7 @@ void ClearSoundEvents() {
 }
 
 bool WriteSoundLog(const char* path) {
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path, "wb"), &std::fclose);
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(platform::OpenFile(path, "wb"), &std::fclose);
   if (!file) return false;
   for (const SoundEvent& event : SoundEvents()) {
     if (event.action == SoundAction::Start) {

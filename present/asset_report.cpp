@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/path_text.h"
 #include "present/assets.h"
 #include "present/data_folder.h"
 
@@ -25,7 +26,7 @@ std::string Listed(const std::vector<fs::path>& folders) {
   std::string text;
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) text += i + 1 == folders.size() ? " or " : ", ";
-    text += folders[i].string();
+    text += platform::Utf8FromPath(folders[i]);
   }
   return text;
 }
@@ -47,7 +48,7 @@ std::string FailedAssetSummary(WithoutFiles without) {
            (goesOn ? "; the game goes on without its " + std::to_string(AssetCount) + " pictures and sounds" : "");
   }
   return std::to_string(failed) + " of the game's " + std::to_string(AssetCount) + " files did not load from " +
-         DataFolderInUse().string() +
+         platform::Utf8FromPath(DataFolderInUse()) +
          (goesOn ? (failed == 1 ? "; the game goes on without it" : "; the game goes on without them") : "");
 }
 

@@ -20,26 +20,33 @@ int LoadEntry(const AssetFile& file) {
                                        : LoadSoundFile(path.c_str(), SoundVoices, SoundUnused);
 }
 
-}  // namespace
-
-void PreloadAssets() {
-  for (const AssetFile& file : assetFiles) {
-    const std::string path = DataFilePath(file.path);
-    if (file.kind == AssetKind::Image) {
-      PreloadImageFile(path.c_str());
-    } else {
-      PreloadSoundFile(path.c_str());
-    }
-  }
-}
-
-std::string assetFailures[AssetCount];
-
-void LoadAssets() {
+void LoadEntries(AssetKind kind) {
   for (int i = 0; i < AssetCount; ++i) {
+    if (assetCatalogue[i].file.kind != kind) continue;
     *assetCatalogue[i].handle = LoadEntry(assetCatalogue[i].file);
     assetFailures[i] = LastLoadFailure();
   }
+}
+
+}  // namespace
+
+std::string assetFailures[AssetCount];
+
+void PreloadImages() {
+  for (const AssetFile& file : assetFiles) {
+    if (file.kind == AssetKind::Image) PreloadImageFile(DataFilePath(file.path).c_str());
+  }
+}
+
+void LoadImages() { LoadEntries(AssetKind::Image); }
+
+void LoadSoundsAndTextStyle() {
+  LoadEntries(AssetKind::Sound);
   SetTextSize(TextSize);
   SetTextType(TextAntialiased);
+}
+
+void LoadAssets() {
+  LoadImages();
+  LoadSoundsAndTextStyle();
 }

@@ -14,14 +14,18 @@ struct AssetEntry {
 // In loading order, the order of assetFiles.
 extern const AssetEntry assetCatalogue[AssetCount];
 
-// Call before StartLibrary: every file starts decoding while the window
-// opens. LoadAssets gives the same handles with or without it.
-void PreloadAssets();
+// Call before StartLibrary: the pictures start decoding while the window
+// opens. The loads give the same handles with or without it.
+void PreloadImages();
 
 // Call once, after StartLibrary and SetColorKey: loads every entry into its
 // handle (-1 where a file fails, with the reason in assetFailures), then
-// sets the text size and type.
+// sets the text size and type. In two halves where the title should show
+// first: the pictures, then the sounds and the text style, which nothing
+// needs before the setup screen.
 void LoadAssets();
+void LoadImages();
+void LoadSoundsAndTextStyle();
 
 // Why each entry did not load, by catalogue index; empty for one that did.
 extern std::string assetFailures[AssetCount];

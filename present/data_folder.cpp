@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/path_text.h"
 #include "platform/program_file.h"
 #include "present/assets.h"
 
@@ -80,12 +81,13 @@ fs::path DataFolderInUse() { return Absolute(DataRoot().root); }
 
 std::string DataFilePath(const char* cataloguePath) {
   const fs::path& root = DataRoot().root;
-  return root.empty() ? std::string(cataloguePath) : (root / cataloguePath).string();
+  return root.empty() ? std::string(cataloguePath) : platform::Utf8FromPath(root / cataloguePath);
 }
 
 void ReportDataFolder(std::FILE* out, const char* program) {
   for (const PassedOver& passed : DataRoot().passedOver) {
-    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program, DataFolderInUse().string().c_str(),
-                 passed.folder.string().c_str(), passed.why.c_str());
+    std::fprintf(out, "%s: reading the game's files from %s, not from %s: %s\n", program,
+                 platform::Utf8FromPath(DataFolderInUse()).c_str(), platform::Utf8FromPath(passed.folder).c_str(),
+                 passed.why.c_str());
   }
 }

@@ -10,3 +10,7 @@ ChaseTime ResultTime(std::int32_t caughtFrame) {
   const std::int32_t t = caughtFrame - CountdownEndFrame;
   return {t / FramesPerMinute, (t / FramesPerSecond) % SecondsPerMinute};
 }
+
+double ChaseSeconds(std::int32_t caughtFrame) {
+  return static_cast<double>(caughtFrame - CountdownEndFrame) / FramesPerSecond;
+}

@@ -12,3 +12,7 @@ struct ChaseTime {
 };
 
 ChaseTime ResultTime(std::int32_t allCaughtFrame);
+
+// The chase's length in seconds from the end of the countdown, unrounded;
+// negative for a chase over before the countdown was.
+double ChaseSeconds(std::int32_t caughtFrame);

@@ -67,8 +67,8 @@ void PrintHelp() {
       "A game controller works too: A or Start is Enter, B or Back is Esc, the\n"
       "D-pad and the left stick are the cursor keys, Y pauses, the right shoulder\n"
       "button speeds up.\n\n"
-      "Exit status: 0 when the game was closed, 1 when it cannot run (no display),\n"
-      "2 for a command line it does not understand.\n",
+      "Exit status: 0 when the game was closed, 1 when it cannot run (no display,\n"
+      "or the display went away), 2 for a command line it does not understand.\n",
       stdout);
 }
 

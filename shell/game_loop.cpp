@@ -26,7 +26,7 @@ Screen StepScreen(Screen current) {
 
 }  // namespace
 
-int StartUp(bool fullscreen) {
+int StartUpToTitle(bool fullscreen) {
   SetWindowTitle(GameTitle);
   // The glyph atlas (the texts' stand-in for a missing font) is read from the
   // data folder in use, like the game's files.
@@ -38,13 +38,21 @@ int StartUp(bool fullscreen) {
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
   SetWindowIcon(DataFilePath(WindowIconFile).c_str());
-  PreloadAssets();
+  PreloadImages();
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);
   SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
-  LoadAssets();
+  LoadImages();
   return 0;
+}
+
+void FinishStartUp() { LoadSoundsAndTextStyle(); }
+
+int StartUp(bool fullscreen) {
+  const int started = StartUpToTitle(fullscreen);
+  if (started == 0) FinishStartUp();
+  return started;
 }
 
 bool RunFrame(TitleEscape titleEscape) {

@@ -6,6 +6,12 @@
 // window could not be opened.
 int StartUp(bool fullscreen = false);
 
+// StartUp in two halves, so that the title shows sooner: the platform and
+// the pictures, then (after the first frame, before any screen needs a sound
+// or a text) the sounds and the text style.
+int StartUpToTitle(bool fullscreen = false);
+void FinishStartUp();
+
 // What Esc on the title does: end the game, or nothing where the game cannot
 // end itself (a web page cannot close, and would only stop answering keys).
 enum class TitleEscape { Quits, Ignored };

@@ -15,17 +15,19 @@ constexpr int ExitCannotRun = 1;
 constexpr int ExitUsage = 2;
 
 int Play(const Launch& launch) {
-  if (StartUp(launch.fullscreen) != 0) {
+  if (StartUpToTitle(launch.fullscreen) != 0) {
     std::fprintf(stderr, "murvello: cannot open the game window: %s\n", PlatformError());
     EndLibrary();
     return ExitCannotRun;
   }
+  if (launch.seed) StartFromSeed(*launch.seed);
+  // The title needs no sound and no text: it shows first.
+  bool running = RunFrame();
+  FinishStartUp();
   ReportDataFolder(stderr, "murvello");
   ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   ShowProblems(FailedAssetSummary(WithoutFiles::GameGoesOn).c_str());
-  if (launch.seed) StartFromSeed(*launch.seed);
-  while (RunFrame()) {
-  }
+  while (running) running = RunFrame();
   EndLibrary();
   return 0;
 }
@@ -40,8 +42,8 @@ int main(int argc, char** argv) {
     case LaunchAction::ShowVersion: PrintVersion(); return 0;
     case LaunchAction::Refuse:
       std::fprintf(stderr, "murvello: %.*s '%.*s' (murvello --help lists the options)\n",
-                   static_cast<int>(launch.reason.size()), launch.reason.data(), static_cast<int>(launch.refused.size()),
-                   launch.refused.data());
+                   static_cast<int>(launch.reason.size()), launch.reason.data(),
+                   static_cast<int>(launch.refused.size()), launch.refused.data());
       return ExitUsage;
     case LaunchAction::Play: break;
   }

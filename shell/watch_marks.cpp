@@ -6,10 +6,10 @@ namespace {
 
 // Half-width characters advance half the text size, full-width ones all of it.
 constexpr int TextSize = 40;
-constexpr int SpeedMarkWidth = TextSize * 3 / 2;   // "×" and one digit
-constexpr int PauseMarkWidth = TextSize * 4;       // "一時停止"
+constexpr int SpeedMarkWidth = TextSize * 3 / 2;  // "×" and one digit
+constexpr int PauseMarkWidth = TextSize * 4;      // "一時停止"
 constexpr int MarkGap = TextSize / 2;
-constexpr int MarkAlpha = 160;                     // the field shows through
+constexpr int MarkAlpha = 160;  // the field shows through
 
 }  // namespace
 

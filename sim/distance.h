@@ -29,7 +29,4 @@ struct Reach {
 
 Reach MakeReach(double bound);
 
-// Reaches nothing, not even a distance of 0.
-constexpr Reach NoReach{-1, -1, -1};
-
 inline bool IsWithin(float sumOfSquares, const Reach& reach) { return sumOfSquares <= reach.maxSumOfSquares; }

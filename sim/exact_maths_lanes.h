@@ -21,6 +21,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace {
@@ -29,6 +31,10 @@ namespace {
 constexpr int Width = 8;
 #elif defined(__AVX2__)
 constexpr int Width = 4;
+#elif defined(__SSE2__) || defined(__aarch64__) || defined(__wasm_simd128__)
+// The vectors every x86-64 and arm64 processor has, and the page's where
+// the browser runs WebAssembly SIMD, hold two doubles.
+constexpr int Width = 2;
 #else
 constexpr int Width = 1;
 #endif
@@ -82,6 +88,8 @@ inline unsigned Bits(Lanes64 mask) {
   return _mm512_test_epi64_mask(m, m);
 #elif defined(__AVX2__)
   return static_cast<unsigned>(_mm256_movemask_pd(reinterpret_cast<__m256d>(mask)));
+#elif defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_pd(reinterpret_cast<__m128d>(mask)));
 #else
   unsigned bits = 0;
   for (int k = 0; k < Width; ++k) bits |= (mask[k] != 0 ? 1u : 0u) << k;

@@ -8,15 +8,18 @@
 
 #include "sim/chase_state.h"
 
-// Scans read positions as lists padded to whole vectors: entries from count
-// up to the padded length lie far outside the field. They are widened to
-// double precision once, as every difference takes them, and the targets
-// and caught flags to the width of the differences' lanes.
-constexpr int LaneCapacity = (AgentCapacity + 7) / 8 * 8;
-
 // Lists the kernels read in whole vectors start on the widest vector's
 // boundary, so that no load straddles two cache lines.
 constexpr int VectorAlignment = 64;
+constexpr int WidestLanes = VectorAlignment / static_cast<int>(sizeof(double));
+
+// Scans read positions as lists padded to whole vectors: entries from count
+// up to the padded length lie far outside the field. They are widened to
+// double precision once, as every difference takes them, and the targets
+// and thieves' indices to the width of the differences' lanes.
+constexpr int LaneCapacity = (AgentCapacity + WidestLanes - 1) / WidestLanes * WidestLanes;
+
+inline int PaddedLength(int count) { return (count + WidestLanes - 1) / WidestLanes * WidestLanes; }
 
 struct alignas(VectorAlignment) PaddedOfficers {
   double x[LaneCapacity];
@@ -24,10 +27,12 @@ struct alignas(VectorAlignment) PaddedOfficers {
   std::int64_t target[LaneCapacity];
 };
 
+// Only the free thieves, in index order: late in a chase most are caught.
 struct alignas(VectorAlignment) PaddedThieves {
   double x[LaneCapacity];
   double y[LaneCapacity];
-  std::int64_t caught[LaneCapacity];
+  std::int64_t index[LaneCapacity];
+  int count;
 };
 
 // Reach.maxUnroundedSum of each reach (sim/distance.h).
@@ -38,8 +43,12 @@ struct ThreatReaches {
   double pursuerDanger;
 };
 
-// Every thief as a key whose order is nearest first, lowest index on equal
-// distances; NoCandidate for those caught or out of reach.
+// Every free thief as a key whose order is nearest first, lowest index on
+// equal distances: the bits of its distance widened to a double, whose last
+// CandidateIndexBits bits a float never fills, with its index in them;
+// NoCandidate for those out of reach or certainly behind. Keys of doubles
+// from zero to infinity keep one order as integers and as doubles, so the
+// kernels compare them as the processor's vectors compare faster.
 struct alignas(VectorAlignment) CandidateList {
   std::int64_t key[LaneCapacity];
   // Keys in the list, a whole number of vectors.
@@ -47,9 +56,14 @@ struct alignas(VectorAlignment) CandidateList {
   std::int64_t nearest;
 };
 
-constexpr std::int64_t NoCandidate = INT64_MAX;
+constexpr int CandidateIndexBits = 29;
+static_assert(AgentCapacity <= 1 << CandidateIndexBits);
+// The bits of infinity.
+constexpr std::int64_t NoCandidate = 0x7ff0000000000000;
 
-inline int CandidateIndex(std::int64_t key) { return static_cast<int>(key & 0xffffffffu); }
+inline int CandidateIndex(std::int64_t key) {
+  return static_cast<int>(key & ((std::int64_t{1} << CandidateIndexBits) - 1));
+}
 
 struct Kernels {
   // out[k] = float(atan2(y[k], x[k])), for any doubles.
@@ -66,7 +80,7 @@ struct Kernels {
   // Reach.maxUnroundedSum), leaving out those certainly behind an agent
   // moving at (vx, vy): more than PI/2 + 1e-4 away from its direction of
   // motion.
-  void (*candidates)(const PaddedThieves& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
+  void (*candidates)(const PaddedThieves& thieves, float x, float y, float vx, float vy, double reach,
                      CandidateList& out);
   // The candidate after `after` in nearest-first order: the smallest key
   // above it, NoCandidate when none.

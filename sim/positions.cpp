@@ -4,11 +4,11 @@ namespace {
 
 // Padding lies this far outside the field: no reach of the chase gets there.
 constexpr float FarAway = 1.0e6f;
-// Nobody's target, and never a free thief.
+// Nobody's target, and no thief.
 constexpr std::int64_t PaddingMark = -2;
 
 void Pad(double* x, double* y, std::int64_t* mark, int count) {
-  for (int k = count; k < LaneCapacity; ++k) {
+  for (int k = count; k < PaddedLength(count); ++k) {
     x[k] = FarAway;
     y[k] = FarAway;
     mark[k] = PaddingMark;
@@ -27,10 +27,14 @@ void GatherOfficers(const ChaseState& chase, PaddedOfficers& out) {
 }
 
 void GatherThieves(const ChaseState& chase, PaddedThieves& out) {
-  for (int k = 0; k < chase.thiefCount; ++k) {
-    out.x[k] = chase.thieves[k].motion.x;
-    out.y[k] = chase.thieves[k].motion.y;
-    out.caught[k] = chase.thieves[k].caught;
+  out.count = 0;
+  for (int i = 0; i < chase.thiefCount; ++i) {
+    const ThiefRecord& thief = chase.thieves[i];
+    if (thief.caught != 0) continue;
+    out.x[out.count] = thief.motion.x;
+    out.y[out.count] = thief.motion.y;
+    out.index[out.count] = i;
+    ++out.count;
   }
-  Pad(out.x, out.y, out.caught, chase.thiefCount);
+  Pad(out.x, out.y, out.index, out.count);
 }

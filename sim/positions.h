@@ -7,5 +7,5 @@
 // Officers with their targets, padded after officerCount.
 void GatherOfficers(const ChaseState& chase, PaddedOfficers& out);
 
-// Thieves with their caught flags, padded after thiefCount.
+// The free thieves with their indices, padded after their count.
 void GatherThieves(const ChaseState& chase, PaddedThieves& out);

@@ -63,8 +63,8 @@ void ChooseTargets(ChaseState& chase, OfficerPasses& p) {
   int looking = 0;
   for (int j = 0; j < chase.officerCount; ++j) {
     const Motion& officer = chase.officers[j].motion;
-    kernels.candidates(p.thieves, chase.thiefCount, officer.x, officer.y, officer.vx, officer.vy,
-                       SearchReach.maxUnroundedSum, p.candidates[j]);
+    kernels.candidates(p.thieves, officer.x, officer.y, officer.vx, officer.vy, SearchReach.maxUnroundedSum,
+                       p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
     if (p.trying[j] != NoCandidate) p.looking[looking++] = j;

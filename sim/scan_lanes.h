@@ -108,6 +108,10 @@ inline Floats Roots(Floats s) {
   return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
 #elif defined(__AVX2__)
   return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
+#elif defined(__SSE2__)
+  return Narrow(reinterpret_cast<Doubles>(_mm_sqrt_pd(reinterpret_cast<__m128d>(Widen(s)))));
+#elif defined(__aarch64__)
+  return Narrow(reinterpret_cast<Doubles>(vsqrtq_f64(reinterpret_cast<float64x2_t>(Widen(s)))));
 #else
   Floats roots;
   for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
@@ -125,52 +129,47 @@ inline std::int64_t SmallestLane(Lanes64 v) {
 #endif
 }
 
-inline Lanes64 LaneNumbers() {
-  Lanes64 numbers;
-  for (int l = 0; l < Width; ++l) numbers[l] = l;
-  return numbers;
-}
-
-// Distances are positive floats, whose bits keep their order, so a key of
-// distance bits over index sorts nearest first and lowest index on ties.
 // Behind: the cosine of the angle between the offset and the motion is below
 // -1e-4, with a margin far above the double roundings of the test. The
 // bearing and the direction of motion are each within 2^-22 of exact, so
 // such a thief is never in a field of view narrower than PI/2.
 constexpr double BehindCosine = 1e-4;
 
-void FindCandidates(const PaddedThieves& thieves, int thiefCount, float x, float y, float vx, float vy, double reach,
+void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, float vy, double reach,
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
   const double speedSquared = vxd * vxd + vyd * vyd;
-  Lanes64 nearest = Splat64(NoCandidate);
+  const Doubles none = reinterpret_cast<Doubles>(Splat64(NoCandidate));
+  Doubles nearest = none;
   int k = 0;
-  for (; k < thiefCount; k += Width) {
+  for (; k < thieves.count; k += Width) {
     Doubles dx;
     Doubles dy;
     const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
     const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
-    const Lanes64 candidate = (s <= reach) & (Load<Lanes64>(thieves.caught + k) == 0) & ~behind;
-    const Lanes64 distanceBits = Widen(reinterpret_cast<Lanes32>(Roots(Narrow(s))));
-    Lanes64 key = (distanceBits << 32) | (LaneNumbers() + k);
-    key = candidate ? key : Splat64(NoCandidate);
-    Store(out.key + k, key);
-    nearest = key < nearest ? key : nearest;
+    const Lanes64 candidate = (s <= reach) & ~behind;
+    const Lanes64 distanceBits = reinterpret_cast<Lanes64>(Widen(Roots(Narrow(s))));
+    const Doubles key = reinterpret_cast<Doubles>(distanceBits | Load<Lanes64>(thieves.index + k));
+    const Doubles listed = candidate ? key : none;
+    Store(out.key + k, listed);
+    nearest = listed < nearest ? listed : nearest;
   }
   out.count = k;
-  out.nearest = SmallestLane(nearest);
+  out.nearest = SmallestLane(reinterpret_cast<Lanes64>(nearest));
 }
 
 std::int64_t NextCandidate(const CandidateList& candidates, std::int64_t after) {
-  Lanes64 next = Splat64(NoCandidate);
+  const Doubles none = reinterpret_cast<Doubles>(Splat64(NoCandidate));
+  const Doubles afterKey = reinterpret_cast<Doubles>(Splat64(after));
+  Doubles next = none;
   for (int k = 0; k < candidates.count; k += Width) {
-    const Lanes64 key = Load<Lanes64>(candidates.key + k);
-    const Lanes64 later = key > after ? key : Splat64(NoCandidate);
+    const Doubles key = Load<Doubles>(candidates.key + k);
+    const Doubles later = key > afterKey ? key : none;
     next = later < next ? later : next;
   }
-  return SmallestLane(next);
+  return SmallestLane(reinterpret_cast<Lanes64>(next));
 }
 
 }  // namespace

@@ -53,17 +53,21 @@ int main() {
     RunChaseChecks(static_cast<std::uint32_t>(seed));
     return 0;
   }
-  if (StartUp() != 0) {
+  if (StartUpToTitle() != 0) {
     std::fprintf(stderr, "murvello: cannot start: %s\n", PlatformError());
     return 1;
   }
-  ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
   // As `murvello-lab play` does: the seed replaces the clock's before any draw.
   if (seed != NoValue) SeedRandom(static_cast<std::uint32_t>(seed));
   for (int frame = 0; stop == NoValue || frame <= stop; ++frame) {
     while (murvello_replay_held(frame) != 0) emscripten_sleep(HeldPollMs);
     platform::ApplyKeyScript(script, frame);
     if (!RunFrame(TitleEscape::Ignored)) break;
+    // The page fetches the sounds and the glyphs once the title shows.
+    if (frame == 0) {
+      FinishStartUp();
+      ReportFailedAssets(stderr, "murvello", WithoutFiles::GameGoesOn);
+    }
   }
   WriteSoundLog(SoundLogPath);
   murvello_game_ended(SoundLogPath);

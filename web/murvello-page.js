@@ -312,14 +312,25 @@
     }
   }
 
-  // The data files, each on its own, and the key script, before main.
+  // The pictures, each on its own, and the key script, before main: the
+  // title's first frame needs nothing else. The sounds and the glyph atlas
+  // follow once it shows (the module waits for them before its second frame),
+  // so that the music's bytes never stand before the title.
+  const lateFiles = [];
+  let stillFetching = true;
+
   async function loadData() {
     Module.FS.mkdir('/data');
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    await Promise.all(names.map(loadDataFile));
+    lateFiles.push(...names.filter((name) => !name.endsWith('.png')));
+    await Promise.all(names.filter((name) => name.endsWith('.png')).map(loadDataFile));
     if (params.has('script')) {
       Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
     }
+  }
+
+  function loadLateFiles() {
+    Promise.all(lateFiles.map(loadDataFile)).finally(() => { stillFetching = false; });
   }
 
   window.Module = {
@@ -339,13 +350,19 @@
       return true;
     },
     murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
+    murvelloStillFetching() { return stillFetching; },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
       drawFailures();
       const now = performance.now();
-      if (lastFrameAt === null) stats.firstFrameMs = now;
-      else stats.periods.push(now - lastFrameAt);
+      if (lastFrameAt === null) {
+        stats.firstFrameMs = now;
+        loadLateFiles();
+        window.dispatchEvent(new Event('murvello-first-frame'));
+      } else {
+        stats.periods.push(now - lastFrameAt);
+      }
       lastFrameAt = now;
       if (shotFrames.has(stats.frames)) stats.shots[stats.frames] = canvasBase64();
       if (stats.hashes) stats.hashes.push(frameHash(rgba));

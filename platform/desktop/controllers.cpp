@@ -1,7 +1,6 @@
 #include "platform/backend.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "platform/desktop/controller_events.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/headless.h"
+#include "platform/say.h"
 
 namespace platform {
 namespace {
@@ -110,7 +110,7 @@ void OpenControllers() {
     controllers.emplace();
   } catch (const std::runtime_error& error) {
     unavailable = true;
-    std::fprintf(stderr, "murvello: no game controllers: %s\n", error.what());
+    Say("no game controllers: %s", error.what());
   }
 }
 
@@ -145,7 +145,7 @@ bool PlugVirtualController() {
   description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
   description.naxes = SDL_CONTROLLER_AXIS_MAX;
   description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  description.name = "Murvello test controller";
+  description.name = "virtual test controller";
   const int device = SDL_JoystickAttachVirtualEx(&description);
   if (device < 0) return false;
   JoystickHandle joystick(SDL_JoystickOpen(device));

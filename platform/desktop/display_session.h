@@ -18,4 +18,9 @@ bool OnlyX();
 // back to a driver that shows nothing; empty where none is named.
 std::string UnreachableDisplay();
 
+// Once the window is open on X: when the connection to the display breaks
+// (the server ended, or it cut the game off), the game ends at once with one
+// line naming the display and exit status 1, and its message box with it.
+void EndWhenDisplayLost();
+
 }  // namespace platform

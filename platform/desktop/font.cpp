@@ -89,8 +89,9 @@ void ReportNoFont() {
     return;
   }
   Say("no usable font (%s or %s); texts are not drawn (install %s)", face, fallback, package);
-  NoteProblem("No font for the texts was found (" + settings.fontFace + "), so they are not drawn. Install the package " +
-              settings.fontPackage + " (sudo apt install " + settings.fontPackage + ").");
+  NoteProblem("No font for the texts was found (" + settings.fontFace +
+              "), so they are not drawn. Install the package " + settings.fontPackage + " (sudo apt install " +
+              settings.fontPackage + ").");
 }
 
 OpenFont* Font() {

@@ -138,6 +138,7 @@ class Window {
     for (const std::string_view invisible : InvisibleDrivers) {
       if (driver == invisible) throw std::runtime_error(InvisibleDriverError(driver));
     }
+    if (driver == "x11") EndWhenDisplayLost();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight,
                                    SDL_WINDOW_RESIZABLE));
@@ -232,9 +233,9 @@ class Window {
   bool closed_ = false;
 };
 
-// Never destroyed at exit: when the display goes away Xlib ends the process
-// with exit() from inside an event call, and tearing the window down then
-// would wait forever on the dead connection. EndLibrary closes it otherwise.
+// Never destroyed at exit: should the display go away and the process end
+// with exit() from inside an event call, tearing the window down then would
+// wait forever on the dead connection. EndLibrary closes it otherwise.
 std::optional<Window>& window = *new std::optional<Window>;
 
 }  // namespace

@@ -16,6 +16,7 @@ EM_JS(void, murvello_stop_audio, (), { Module.murvelloStopAudio(); });
 EM_JS(int, murvello_still_decoding, (const char* path), {
   return Module.murvelloStillDecoding(UTF8ToString(path)) ? 1 : 0;
 });
+EM_JS(int, murvello_still_fetching, (), { return Module.murvelloStillFetching() ? 1 : 0; });
 // clang-format on
 
 namespace platform {
@@ -29,5 +30,6 @@ void RequestPageFullscreen(bool on) { murvello_request_fullscreen(on ? 1 : 0); }
 void StartPageAudio() { murvello_start_audio(); }
 void StopPageAudio() { murvello_stop_audio(); }
 bool BrowserStillDecoding(const char* path) { return murvello_still_decoding(path) != 0; }
+bool PageStillFetching() { return murvello_still_fetching() != 0; }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The web page around the game, as the backend sees it. The page's script
-// (web/murvello.js) defines the Module.murvello* functions called here.
+// (web/murvello-page.js) defines the Module.murvello* functions called here.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +22,8 @@ void StopPageAudio();
 // background; once done, the file holds what it made of it (a WAVE, or the
 // same bytes when it could not decode them).
 bool BrowserStillDecoding(const char* path);
+// True until the page has fetched the files it fetches only once the title
+// shows: the sounds and the glyph atlas.
+bool PageStillFetching();
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 // Sleeping on Windows: winpthreads' clock_nanosleep takes only the realtime
 // clock and fails at once for the monotonic one, so the thread waits on a
 // waitable timer, high-resolution where the system has it.
-#include <windows.h>
 #include <timeapi.h>
+#include <windows.h>
 
 #include <memory>
 

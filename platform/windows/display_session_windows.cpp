@@ -9,4 +9,6 @@ bool OnlyX() { return false; }
 
 std::string UnreachableDisplay() { return {}; }
 
+void EndWhenDisplayLost() {}
+
 }  // namespace platform

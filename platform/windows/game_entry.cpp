@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/windows/wide_text.h"
+
 int MurvelloGameMain(int argc, char** argv);
 
 namespace {
@@ -29,13 +31,6 @@ bool GoesToFileOrPipe(DWORD stdHandle) {
 bool HasHandle(DWORD stdHandle) {
   const HANDLE handle = GetStdHandle(stdHandle);
   return handle != nullptr && handle != INVALID_HANDLE_VALUE;
-}
-
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
 }
 
 // Everything written on stderr, kept for the message box and passed on to
@@ -100,7 +95,7 @@ int main(int argc, char** argv) {
   const int status = MurvelloGameMain(argc, argv);
   const std::string said = capture.Finish();
   if (status != 0) {
-    const std::wstring text = Wide(said.empty() ? "Murvello could not run." : said);
+    const std::wstring text = platform::WideFromUtf8(said.empty() ? "Murvello could not run." : said);
     MessageBoxW(nullptr, text.c_str(), BoxTitle, MB_OK | MB_ICONERROR);
   }
   return status;

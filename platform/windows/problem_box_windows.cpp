@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/desktop/problem_box.h"
+#include "platform/windows/wide_text.h"
 
 namespace platform {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 std::thread box;
 std::atomic<DWORD> boxThreadId = 0;
 std::atomic<bool> boxClosed = false;
-
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 BOOL CALLBACK CloseWindowOfThread(HWND window, LPARAM) {
   PostMessageW(window, WM_CLOSE, 0, 0);
@@ -31,7 +25,7 @@ BOOL CALLBACK CloseWindowOfThread(HWND window, LPARAM) {
 
 void OpenSystemBox(const std::string& title, const std::string& message) {
   boxClosed = false;
-  box = std::thread([title = Wide(title), body = Wide(message)] {
+  box = std::thread([title = WideFromUtf8(title), body = WideFromUtf8(message)] {
     boxThreadId = GetCurrentThreadId();
     MessageBoxW(nullptr, body.c_str(), title.c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
     boxClosed = true;

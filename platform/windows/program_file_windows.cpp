@@ -14,7 +14,7 @@ std::filesystem::path ProgramFile() {
     if (length == 0) return {};
     if (length < name.size()) {
       name.resize(length);
-      return std::filesystem::path(name);
+      return name;
     }
     name.resize(name.size() * 2);
   }

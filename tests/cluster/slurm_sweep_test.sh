@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A real one-node Slurm cluster on this machine runs dist/slurm's job array
-# and merge; the merged picture and CSV must equal a one-process sweep byte
-# for byte. munge runs with a key of its own, slurmctld and slurmd with a
-# generated slurm.conf; every file lives in a temporary folder (nothing under
-# /etc) and every daemon started here is stopped, whatever happens.
+# and merge three times: undisturbed, with one running task killed by
+# SIGKILL, and with slurmd stopped in the middle of the array and started
+# again. Each time the merge must run only once every part is complete, and
+# the merged picture and CSV must equal a one-process sweep byte for byte.
+# munge runs with a key of its own, slurmctld and slurmd with a generated
+# slurm.conf; every file lives in a temporary folder (nothing under /etc) and
+# every daemon started here is stopped, whatever happens.
 # Usage: slurm_sweep_test.sh LAB SBATCH-SCRIPT   (exit 77: skipped)
 set -euo pipefail
 
@@ -12,9 +15,11 @@ script=$(realpath "$2")
 # Small, with cells that end and cells that never do; three shards.
 sweep=(--officers 1..4 --thieves 1..5 --seeds 7..10 --max-frames 5000)
 shards=3
-# Generous: the whole run takes about 15 s here.
+# Generous: each array and its merge take about 15 s here.
 ready_seconds=60
 job_seconds=240
+# The shard whose task the faults hit, held at its start until the fault is done.
+held_shard=2
 
 skip() {
   echo "SKIPPED: $*"
@@ -149,23 +154,101 @@ for _ in $(seq $((ready_seconds * 2))); do
 done
 [ "$(sinfo -h -o %t)" = idle ] || { echo "FAILED: the node is not idle: $(sinfo -h -o '%t %E')" >&2; exit 1; }
 
-# As the README says: the array, then the merge waiting for it.
-export MURVELLO_LAB=$lab
-cd "$dir/jobs"
-submitted_at=$(date +%s.%N)
-array=$(sbatch --parsable --array=1-$shards --output="$dir/jobs/shard-%a.out" \
-  "$script" shard "$dir/sweep" "${sweep[@]}")
-submitted+=("$array")
-timeout "$job_seconds" sbatch --wait --dependency=afterok:"$array" --output="$dir/jobs/merge.out" \
-  "$script" merge "$dir/sweep" >"$dir/jobs/merge.id"
-submitted+=("$(grep -o '[0-9]*' "$dir/jobs/merge.id")")
-awk -v from="$submitted_at" -v to="$(date +%s.%N)" \
-  'BEGIN { printf "array and merge done %.1f s after submitting\n", to - from }'
-
 "$lab" sweep "${sweep[@]}" --jobs 1 --out "$dir/one.png" --csv "$dir/one.csv" >/dev/null
-for part in $(seq 1 $shards); do
-  [ -f "$dir/sweep/part-$part.csv" ] || { echo "FAILED: no part $part" >&2; exit 1; }
-done
-cmp "$dir/one.csv" "$dir/sweep/sweep.csv"
-cmp "$dir/one.png" "$dir/sweep/sweep.png"
-echo "the cluster's merged sweep equals the one-process sweep (CSV and PNG)"
+
+# The lab as the tasks see it: the held shard's first attempt waits (as a
+# long shard would be running) until the case's fault is done, then runs.
+cat >"$dir/lab" <<'LAB'
+#!/usr/bin/env bash
+if [[ " $* " == *" --shard $HELD_SHARD/"* ]] && mkdir "$CASE_DIR/attempted" 2>/dev/null; then
+  echo $$ >"$CASE_DIR/held.pid"
+  until [ -e "$CASE_DIR/go" ]; do sleep 0.1; done
+fi
+exec "$REAL_LAB" "$@"
+LAB
+chmod 755 "$dir/lab"
+export MURVELLO_LAB=$dir/lab REAL_LAB=$lab HELD_SHARD=$held_shard
+
+held_pid() {
+  for _ in $(seq $((job_seconds * 10))); do
+    [ -s "$CASE_DIR/held.pid" ] && { cat "$CASE_DIR/held.pid"; return 0; }
+    sleep 0.1
+  done
+  echo "FAILED: shard $held_shard's task never started" >&2
+  return 1
+}
+
+# Faults, each run while the held task waits.
+undisturbed() { :; }
+
+# Slurm holds a requeued job back for about two minutes (its begin time);
+# the test lets it go at once.
+kill_task() {
+  kill -KILL "$(held_pid)"
+  local task=${array}_$held_shard
+  for _ in $(seq $((ready_seconds * 10))); do
+    if [ "$(squeue -h -j "$task" -o %r 2>/dev/null)" = BeginTime ]; then
+      scontrol update JobId="$task" StartTime=now
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
+restart_slurmd() {
+  held_pid >/dev/null
+  local slurmd_pid
+  slurmd_pid=$(cat "$dir/slurmd.pid")
+  kill -TERM "$slurmd_pid"
+  for _ in $(seq $((ready_seconds * 10))); do
+    kill -0 "$slurmd_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$slurmd_pid" 2>/dev/null || { echo "FAILED: slurmd did not stop" >&2; return 1; }
+  sleep 2
+  rm -f "$dir/slurmd.pid"
+  slurmd -f "$conf"
+  started "$dir/slurmd.pid"
+}
+
+# As the README says: the array, then the merge waiting for it; the fault
+# strikes while the array runs.
+run_case() {
+  local name=$1 fault=$2
+  export CASE_DIR=$dir/$name
+  local out=$CASE_DIR/sweep
+  mkdir -p "$CASE_DIR"
+  cd "$CASE_DIR"
+  local submitted_at
+  submitted_at=$(date +%s.%N)
+  array=$(sbatch --parsable --array=1-$shards --output="$CASE_DIR/shard-%a.out" \
+    "$script" shard "$out" "${sweep[@]}")
+  submitted+=("$array")
+  sbatch --parsable --dependency=afterok:"$array" --output="$CASE_DIR/merge.out" \
+    "$script" merge "$out" >"$CASE_DIR/merge.id"
+  submitted+=("$(cat "$CASE_DIR/merge.id")")
+  "$fault"
+  touch "$CASE_DIR/go"
+  local merge
+  merge=$(cat "$CASE_DIR/merge.id")
+  local until=$((SECONDS + job_seconds))
+  while [ "$SECONDS" -lt "$until" ] && squeue -h -j "$array,$merge" 2>/dev/null | grep -q .; do
+    sleep 0.5
+  done
+  awk -v from="$submitted_at" -v to="$(date +%s.%N)" -v name="$name" \
+    'BEGIN { printf "%s: array and merge done %.1f s after submitting\n", name, to - from }'
+
+  for part in $(seq 1 $shards); do
+    grep -q '^# complete' "$out/part-$part.csv" || { echo "FAILED: $name: part $part is not complete" >&2; return 1; }
+  done
+  grep -q "from $shards parts" "$CASE_DIR/merge.out" || { echo "FAILED: $name: no merge" >&2; return 1; }
+  cmp "$dir/one.csv" "$out/sweep.csv"
+  cmp "$dir/one.png" "$out/sweep.png"
+  echo "$name: the cluster's merged sweep equals the one-process sweep (CSV and PNG)"
+}
+
+run_case undisturbed undisturbed
+run_case killed-task kill_task
+grep -q "shard $held_shard was killed; requeued" "$dir/killed-task/shard-$held_shard.out" ||
+  { echo "FAILED: the killed task was not requeued" >&2; exit 1; }
+run_case slurmd-restarted restart_slurmd

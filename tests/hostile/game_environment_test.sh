@@ -11,11 +11,15 @@
 #                       texts from the glyph atlas
 #   close-title|close-setup|close-chase
 #                       a close request on that screen: exit 0 at the next frame
-#   display-lost        the X server goes away under a chase: the game ends
+#   display-lost        the X server is killed under a chase: within 2 s the
+#                       game ends with exit 1 and one line naming the display
 #                       (it once spun forever tearing down its window)
+#   display-lost-box    the same with the message box open (no data folder)
+#   display-cut-box     the server cuts the game's connection (xkill) while the
+#                       box is open: the same, and the box goes with the game
 # Usage: game_environment_test.sh MODE GAME_DIR XTOOL OUT_DIR
-# Inside an X server, except no-display, unreachable-display and display-lost
-# (which starts its own).
+# Inside an X server, except no-display, unreachable-display and the display
+# modes (which start their own).
 set -uo pipefail
 MODE=$1 GAME_DIR=$2 XTOOL=$3 OUT=$4
 . "$(dirname "$0")/../../tools/xwindow/lib.sh"
@@ -38,22 +42,99 @@ to_setup() { to_title; press_until Return "setup screen" setup_shown; }
 # The setup screen's lower half is black (with no font, its texts are not drawn).
 setup_shown() { at_least $((640 * 180)) 0 300 640 480 000000; }
 
-# Closes the window and expects exit code 0 within max_close_ms.
-close_quickly() {
-  local start now code=0
-  start=$(date +%s%N)
-  "$XTOOL" close "$wid"
+# Waits for the game to end, at most LIMIT ms after START (date +%s%N) when
+# WHAT happened; end_ms is then the time it took, end_code its exit status.
+wait_for_end() {
+  local start=$1 limit=$2 what=$3 now
   while kill -0 "$game_pid" 2>/dev/null; do
     now=$(date +%s%N)
-    [ $(((now - start) / 1000000)) -le "$max_close_ms" ] || fail "still running ${max_close_ms} ms after the close request"
+    [ $(((now - start) / 1000000)) -le "$limit" ] || fail "still running ${limit} ms after $what"
     sleep 0.002
   done
   now=$(date +%s%N)
-  wait "$game_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code after the close request"
-  local ms=$(((now - start) / 1000000))
-  echo "ended ${ms} ms after the close request"
-  [ "$ms" -le "$max_close_ms" ] || fail "took ${ms} ms to end (limit ${max_close_ms} ms)"
+  end_code=0
+  wait "$game_pid" || end_code=$?
+  end_ms=$(((now - start) / 1000000))
+  echo "ended ${end_ms} ms after $what, exit status $end_code"
+  [ "$end_ms" -le "$limit" ] || fail "took ${end_ms} ms to end after $what (limit ${limit} ms)"
+}
+
+# Closes the window and expects exit code 0 within max_close_ms.
+close_quickly() {
+  local start
+  start=$(date +%s%N)
+  "$XTOOL" close "$wid"
+  wait_for_end "$start" "$max_close_ms" "the close request"
+  [ "$end_code" -eq 0 ] || fail "exit code $end_code after the close request"
+}
+
+# Generous, from the moment the display goes: the game should need well under 1 s.
+max_lost_ms=2000
+
+# Every process under PID, children first.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1"); do
+    descendants "$child"
+    echo "$child"
+  done
+}
+
+# PID runs: a process ended but not yet reaped (a zombie, whose parent ended
+# too and which the machine's first process may never reap) does not.
+running() {
+  local state
+  state=$(ps -o stat= -p "$1") && [ "${state#Z}" = "$state" ]
+}
+
+# The game on an Xvfb of the test's own, started from FOLDER; the X server's
+# own PID in server_pid (a subshell's PID would leave the server running).
+start_on_own_display() {
+  local folder=$1
+  exec 3>"$OUT/$MODE-display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+  server_pid=$!
+  exec 3>&-
+  trap 'kill "$server_pid" 2>/dev/null' EXIT
+  for _ in $(seq 1 200); do [ -s "$OUT/$MODE-display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$OUT/$MODE-display")
+  GAME_DIR=$folder start_game 2>"$log"
+}
+
+# Takes the display away under a running chase (HOW: kill the server, or cut
+# the game's connection) and checks the end: exit status 1 and one line on
+# stderr naming the display within max_lost_ms of it, no process left.
+lose_display() {
+  local how=$1 before processes start now
+  before=$(wc -l <"$log")
+  processes=$(descendants "$game_pid")
+  start=$(date +%s%N)
+  case $how in
+    kill-server) kill "$server_pid" ;;
+    cut-connection) xkill -id "$wid" >/dev/null ;;
+  esac
+  wait_for_end "$start" "$max_lost_ms" "the display went ($how)"
+  [ "$end_code" -eq 1 ] || fail "exit status $end_code after the display went"
+  local said
+  said=$(tail -n +$((before + 1)) "$log")
+  [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] && [ "$said" = "murvello: lost the display \"$DISPLAY\": its X server ended or cut the connection" ] ||
+    fail "not one line naming the display $DISPLAY: $said"
+  for pid in $processes; do
+    while running "$pid"; do
+      now=$(date +%s%N)
+      [ $(((now - start) / 1000000)) -le "$max_lost_ms" ] ||
+        fail "process $pid of the game still there ${max_lost_ms} ms after the display went: $(ps -o args= -p "$pid")"
+      sleep 0.01
+    done
+  done
+}
+
+# The program alone in a folder: no data beside it, none installed near it.
+empty_folder() {
+  local empty=$OUT/$MODE-folder
+  rm -rf "$empty" && mkdir -p "$empty"
+  cp "$GAME_DIR/murvello" "$empty/"
+  echo "$empty"
 }
 
 expect_running() {
@@ -85,10 +166,7 @@ case $MODE in
     [ "$(wc -l <"$log")" -eq 1 ] || fail "more than the game's line: $(cat "$log")"
     ;;
   empty-folder)
-    # The program alone in a folder: no data beside it, none installed near it.
-    empty=$OUT/empty-folder
-    rm -rf "$empty" && mkdir -p "$empty"
-    cp "$GAME_DIR/murvello" "$empty/"
+    empty=$(empty_folder)
     GAME_DIR=$empty
     start_game 2>"$log"
     wait_until 10 "word on stderr of the missing data" grep -q '^murvello:   data/pit.wav' "$log"
@@ -133,24 +211,18 @@ case $MODE in
     close_quickly
     ;;
   display-lost)
-    exec 3>"$OUT/display-number"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-    server_pid=$!
-    exec 3>&-
-    for _ in $(seq 1 200); do [ -s "$OUT/display-number" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$OUT/display-number")
-    start_game 2>"$log"
+    start_on_own_display "$GAME_DIR"
     to_setup
     start_chase
-    kill "$server_pid"
-    for _ in $(seq 1 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$game_pid" 2>/dev/null; then
-      kill -9 "$game_pid"
-      fail "still running 10 s after the display went away"
-    fi
-    code=0
-    wait "$game_pid" || code=$?
-    [ "$code" -ne 0 ] || fail "exit code 0 although the display went away"
+    lose_display kill-server
+    ;;
+  display-lost-box | display-cut-box)
+    start_on_own_display "$(empty_folder)"
+    wait_until 10 "message box" box_shown
+    [ -n "$(descendants "$game_pid")" ] || fail "no process of the message box under the game"
+    press_until Return "setup heading" at_least 100 50 20 450 60 FFFFFF
+    start_chase
+    if [ "$MODE" = display-lost-box ]; then lose_display kill-server; else lose_display cut-connection; fi
     ;;
   close-title) start_game; to_title; close_quickly ;;
   close-setup) start_game; to_setup; close_quickly ;;

@@ -1,6 +1,7 @@
 // PNG loading: every colour type comes out as the same pixels; damaged or
 // oversized files are refused.
 #include "platform/backend.h"
+#include "platform/headless.h"
 #include "tests/platform/fixtures.h"
 
 namespace {
@@ -14,6 +15,11 @@ struct KindCase {
   PngKind kind;
   bool keepsAlpha;
   const char* name;
+};
+
+const KindCase Kinds[] = {
+    {PngKind::Rgba, true, "Rgba"},  {PngKind::Rgb, false, "Rgb"},      {PngKind::Palette, true, "Palette"},
+    {PngKind::Gray, false, "Gray"}, {PngKind::Rgba16, true, "Rgba16"},
 };
 
 class PngKindTest : public ::testing::TestWithParam<KindCase> {};
@@ -34,11 +40,7 @@ TEST_P(PngKindTest, DecodesToRgba) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PngKindTest,
-                         ::testing::Values(KindCase{PngKind::Rgba, true, "Rgba"}, KindCase{PngKind::Rgb, false, "Rgb"},
-                                           KindCase{PngKind::Palette, true, "Palette"},
-                                           KindCase{PngKind::Gray, false, "Gray"},
-                                           KindCase{PngKind::Rgba16, true, "Rgba16"}),
+INSTANTIATE_TEST_SUITE_P(Kinds, PngKindTest, ::testing::ValuesIn(Kinds),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PngDecodingTest, RefusesImagesBeyondTheSizeLimit) {
@@ -59,9 +61,21 @@ TEST(PngDecodingTest, RefusesAHeaderClaimingAHugeImage) {
 
 class ImageFileTest : public HeadlessTest {};
 
-TEST_F(ImageFileTest, LoadsEveryKind) {
-  for (const PngKind kind : {PngKind::Rgba, PngKind::Rgb, PngKind::Palette, PngKind::Gray, PngKind::Rgba16}) {
-    EXPECT_GE(LoadPixels(3, 2, Pixels, kind), 0) << static_cast<int>(kind);
+// Each kind loaded from its file and drawn over grey shows its black and
+// white, and the grey through its clear pixels where the file keeps them.
+TEST_F(ImageFileTest, EveryKindDrawsItsPixels) {
+  constexpr Color Grey = 0x808080;
+  for (const KindCase& c : Kinds) {
+    const int image = LoadPixels(3, 2, Pixels, c.kind);
+    ASSERT_GE(image, 0) << c.name;
+    FillBox(0, 0, 8, 8, Grey, 1);
+    ASSERT_EQ(DrawImage(0, 0, image, 1), 0) << c.name;
+    PresentFrame();
+    for (std::size_t i = 0; i < Pixels.size(); ++i) {
+      const bool clear = Pixels[i] >> 24 == 0;
+      const Color expected = clear ? (c.keepsAlpha ? Grey : 0x000000U) : (Pixels[i] & 0xFFFFFFU);
+      EXPECT_EQ(ReadPixel(static_cast<int>(i % 3), static_cast<int>(i / 3)), expected) << c.name << " pixel " << i;
+    }
   }
 }
 

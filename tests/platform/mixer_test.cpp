@@ -71,6 +71,30 @@ TEST_F(MixerTest, LimiterKeepsManySoundsUnderFullScaleAndTheMusicAloneUntouched)
   EXPECT_GT(std::abs(*loudest), 25000);  // limited, not silenced
 }
 
+// A steady half-scale signal with one peak at twice full scale: the gain
+// glides down over the look-ahead before the peak goes out, so the peak
+// leaves at the ceiling without being clipped and nothing before the
+// look-ahead is touched.
+TEST(LimiterTest, GainFallsBeforeAPeakArrives) {
+  constexpr float Level = 0.5F;
+  constexpr float Peak = 2.0F;
+  constexpr int PeakFrame = 4 * platform::LookAheadFrames;
+  std::vector<float> stereo(2 * (PeakFrame + 2 * platform::LookAheadFrames), Level);
+  stereo[2 * PeakFrame] = stereo[2 * PeakFrame + 1] = Peak;
+  platform::Limiter limiter;
+  limiter.Process(stereo);
+  auto out = [&](int frame) { return stereo[2 * static_cast<std::size_t>(frame)]; };
+
+  const int peakOut = PeakFrame + Delay;
+  EXPECT_FLOAT_EQ(out(PeakFrame - 1), Level) << "touched before the peak was in sight";
+  for (int frame = PeakFrame; frame < peakOut; ++frame) {
+    EXPECT_LT(out(frame), out(frame - 1)) << "the gain did not fall " << peakOut - frame << " frames before the peak";
+  }
+  EXPECT_NEAR(out(peakOut), platform::LimiterCeiling, 0.01F) << "the peak left clipped or too low";
+  EXPECT_NEAR(out(peakOut - 1) / Level, platform::LimiterCeiling / Peak, 0.02F)
+      << "the gain was not down by the time the peak went out";
+}
+
 TEST_F(MixerTest, StopsAndRestartsFadeInsteadOfJumping) {
   const auto tone = Sine(44100, 0.5);
   const float toneStep = static_cast<float>(0.5 * 2 * Pi * 440 / 44100);

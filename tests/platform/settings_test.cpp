@@ -38,7 +38,10 @@ TEST_F(SettingsTest, HeadlessEndsWithTheLibrary) {
 TEST_F(SettingsTest, MessagesCarryTheGamesNameUntilTheEnd) {
   EndLibrary();
   UseHeadless();
-  SetGameSettings({.messageName = "game", .fontFace = nullptr, .fontFallback = nullptr, .glyphAtlas = nullptr,
+  SetGameSettings({.messageName = "game",
+                   .fontFace = nullptr,
+                   .fontFallback = nullptr,
+                   .glyphAtlas = nullptr,
                    .fontPackage = nullptr});
   ASSERT_EQ(StartLibrary(), 0);
   ::testing::internal::CaptureStderr();

@@ -1,4 +1,5 @@
-// The generator makes every catalogue file, the same bytes on every run.
+// The generator makes every catalogue file as the game shows and plays it,
+// the same bytes on every run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/sound_file.h"
 #include "present/assets.h"
 
 namespace fs = std::filesystem;
@@ -40,10 +44,55 @@ class Generation : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(Generation, MakesEveryCatalogueFile) {
+// What the game makes of each file: a picture's size, a sound's rate,
+// channels and length (to a thousandth of a second).
+struct Made {
+  const char* file;
+  int width;  // pictures
+  int height;
+  int rate;  // sounds
+  int channels;
+  double seconds;
+};
+
+constexpr Made MadeFiles[] = {
+    {"data/D.png", 24, 32, 0, 0, 0},
+    {"data/D2.png", 32, 20, 0, 0, 0},
+    {"data/K.png", 24, 32, 0, 0, 0},
+    {"data/3.png", 164, 261, 0, 0, 0},
+    {"data/2.png", 165, 255, 0, 0, 0},
+    {"data/1.png", 96, 249, 0, 0, 0},
+    {"data/GO.png", 318, 261, 0, 0, 0},
+    {"data/title.png", 640, 480, 0, 0, 0},
+    {"data/noname2_Splendid_mavuto_n.ogg", 0, 0, 44100, 2, 54.857},
+    {"data/bonecrush4.ogg", 0, 0, 44100, 1, 0.45},
+    {"data/bonecrush5.ogg", 0, 0, 44100, 1, 0.50},
+    {"data/hit_axe2.ogg", 0, 0, 44100, 1, 0.35},
+    {"data/hit_axe3.ogg", 0, 0, 44100, 1, 0.55},
+    {"data/pi.wav", 0, 0, 44100, 1, 0.15},
+    {"data/pon.wav", 0, 0, 44100, 1, 0.40},
+    {"data/pit.wav", 0, 0, 44100, 1, 0.015},
+};
+
+TEST_F(Generation, MakesEveryCatalogueFileAsTheGameShowsIt) {
   const fs::path out = Generate("run");
-  for (const AssetEntry& entry : assetCatalogue)
-    EXPECT_TRUE(fs::is_regular_file(out / entry.file.path)) << entry.file.path;
+  ASSERT_EQ(std::size(MadeFiles), static_cast<std::size_t>(AssetCount));
+  for (const Made& made : MadeFiles) {
+    const std::vector<char> bytes = Contents(out / made.file);
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (made.rate == 0) {
+      const auto image = platform::DecodePng(data);
+      ASSERT_TRUE(image) << made.file << ": " << image.failure();
+      EXPECT_EQ(image->width, made.width) << made.file;
+      EXPECT_EQ(image->height, made.height) << made.file;
+      continue;
+    }
+    const platform::SoundProbe probe = platform::ProbeSound(data);
+    ASSERT_EQ(probe.refusal, "") << made.file;
+    EXPECT_EQ(probe.shape.rate, made.rate) << made.file;
+    EXPECT_EQ(probe.shape.channels, made.channels) << made.file;
+    EXPECT_NEAR(static_cast<double>(probe.shape.frames) / probe.shape.rate, made.seconds, 0.0005) << made.file;
+  }
 }
 
 TEST_F(Generation, IsByteIdenticalOnEveryRun) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/seeded_random.h"
 #include "present/asset_handles.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
-#include "shell/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"

@@ -40,7 +40,8 @@ Snapshot TakeSnapshot() {
     s.places.insert(s.places.end(), {chase.thieves[i].motion.x, chase.thieves[i].motion.y});
     s.caught.push_back(chase.thieves[i].caught);
   }
-  for (int j = 0; j < chase.officerCount; ++j) s.places.insert(s.places.end(), {chase.officers[j].motion.x, chase.officers[j].motion.y});
+  for (int j = 0; j < chase.officerCount; ++j)
+    s.places.insert(s.places.end(), {chase.officers[j].motion.x, chase.officers[j].motion.y});
   return s;
 }
 
@@ -84,11 +85,20 @@ struct Reference {
   int caughtFrame = 0;
 };
 
+struct Setup {
+  int officers;
+  int thieves;
+};
+
+constexpr Setup UsualSetup{Officers, Thieves};
+// Many captures close together, soon after the officers set off.
+constexpr Setup CrowdedSetup{50, 50};
+
 class WatchingFlow : public ::testing::Test {
  protected:
-  void StartChase() {
-    chase.officerCount = Officers;
-    chase.thiefCount = Thieves;
+  void StartChase(Setup setup = UsualSetup) {
+    chase.officerCount = setup.officers;
+    chase.thiefCount = setup.thieves;
     game_.Frame();
     SeedRandom(Seed);  // nothing draws before the chase starts
     game_.StartChase();
@@ -106,9 +116,9 @@ class WatchingFlow : public ::testing::Test {
     }
   }
 
-  Reference PlayAtNormalSpeed() {
+  Reference PlayAtNormalSpeed(Setup setup = UsualSetup) {
     Reference reference;
-    StartChase();
+    StartChase(setup);
     Record(reference);
     while (screen == Screen::Chase) {
       game_.Frame();
@@ -144,10 +154,17 @@ TEST_F(WatchingFlow, FastForwardRunsTheSameChase) {
       game_.Frame();
       const int f = ShownFrame();
       ASSERT_EQ(TakeSnapshot(), reference.snapshots.at(f)) << "chase frame " << f;
-      ASSERT_LE(f - before, speed);
+      // Exactly `speed` chase frames a shown frame, but the last capture's
+      // frame is shown at once.
+      if (chase.allCaughtFrame == 0) {
+        ASSERT_EQ(f - before, speed) << "chase frame " << f;
+      } else {
+        ASSERT_LE(f - before, speed) << "chase frame " << f;
+      }
       std::set<int> expected;
       for (int g = before + 1; g <= f; ++g) {
-        if (reference.crashes.contains(g)) expected.insert(reference.crashes.at(g).begin(), reference.crashes.at(g).end());
+        if (reference.crashes.contains(g))
+          expected.insert(reference.crashes.at(g).begin(), reference.crashes.at(g).end());
       }
       std::multiset<int> heard;
       for (const SoundEvent& e : LatestSounds()) {
@@ -172,6 +189,37 @@ TEST_F(WatchingFlow, FastForwardRunsTheSameChase) {
       game_.Frame({KeyF});
     }
   }
+}
+
+// A crowded chase at ×8: where the eight frames of one shown frame make
+// several captures with the same crash sound, that sound starts once, and
+// every other crash sound of those frames once too.
+TEST_F(WatchingFlow, ABurstOfCapturesStartsEachCrashSoundOnce) {
+  const Reference reference = PlayAtNormalSpeed(CrowdedSetup);
+  ResetGame();
+  ClearSoundEvents();
+  StartChase(CrowdedSetup);
+  for (int i = 0; i < 3; ++i) game_.Press(KeyF);
+  ASSERT_EQ(watching.speed, 8);
+  int before = ShownFrame();
+  int repeats = 0;
+  while (chase.allCaughtFrame == 0) {
+    game_.Frame();
+    const int f = ShownFrame();
+    std::multiset<int> made;
+    for (int g = before + 1; g <= f; ++g) {
+      if (reference.crashes.contains(g)) made.insert(reference.crashes.at(g).begin(), reference.crashes.at(g).end());
+    }
+    std::multiset<int> heard;
+    for (const SoundEvent& e : LatestSounds()) {
+      if (IsCrash(e.handle)) heard.insert(e.handle);
+    }
+    const std::set<int> once(made.begin(), made.end());
+    if (once.size() < made.size()) ++repeats;
+    EXPECT_EQ(heard, std::multiset<int>(once.begin(), once.end())) << "chase frame " << f;
+    before = f;
+  }
+  EXPECT_GT(repeats, 0) << "no shown frame held two captures with the same sound: the rule went untested";
 }
 
 TEST_F(WatchingFlow, PauseHoldsEverythingAndTheChaseGoesOnAsBefore) {

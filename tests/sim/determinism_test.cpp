@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/seeded_random.h"
+#include "platform/seeded_random.h"
 #include "sim/chase_frame.h"
 #include "sim/chase_state.h"
 #include "sim/kernels.h"

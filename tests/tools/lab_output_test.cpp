@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -9,15 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/chase_time.h"
 #include "tests/tools/run_lab.h"
 
 namespace {
+
+constexpr double FramesPerSecond = 60;
 
 TEST(LabTrace, SameArgumentsGiveByteIdenticalOutput) {
   const std::vector<std::string> args{"trace", "--seed", "7", "--officers", "5", "--thieves", "10", "--frames", "400"};
   const LabRun first = RunLab(args);
   const LabRun second = RunLab(args);
   ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(first.out, second.out);
 
   const std::vector<std::string> lines = Lines(first.out);
@@ -32,6 +38,8 @@ TEST(LabTrace, SameArgumentsGiveByteIdenticalOutput) {
 TEST(LabTrace, AnotherSeedGivesAnotherChase) {
   const LabRun a = RunLab({"trace", "--seed", "7", "--frames", "5"});
   const LabRun b = RunLab({"trace", "--seed", "8", "--frames", "5"});
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
   EXPECT_NE(a.out, b.out);
 }
 
@@ -83,6 +91,7 @@ TEST(LabStats, CsvGivesOneLinePerSeedAgreeingWithChaseWhateverTheJobs) {
   const LabRun serial = RunLab(oneJob);
   const LabRun parallel = RunLab(twoJobs);
   ASSERT_EQ(serial.exitCode, 0) << serial.err;
+  ASSERT_EQ(parallel.exitCode, 0) << parallel.err;
   EXPECT_EQ(serial.out, parallel.out);
 
   const std::vector<std::string> lines = Lines(serial.out);
@@ -92,6 +101,7 @@ TEST(LabStats, CsvGivesOneLinePerSeedAgreeingWithChaseWhateverTheJobs) {
     EXPECT_TRUE(std::regex_match(lines[seed], std::regex(std::to_string(seed) + R"(,(-1|\d+),\d+)"))) << lines[seed];
   }
   const LabRun chase = RunLab({"chase", "--seed", "1", "--officers", "6", "--thieves", "12"});
+  ASSERT_EQ(chase.exitCode, 0) << chase.err;
   const std::string caughtFrame = Lines(chase.out)[13].substr(std::string("allCaughtFrame ").size());
   EXPECT_EQ(lines[1], "1," + caughtFrame + ",12");
 }
@@ -113,6 +123,36 @@ TEST(LabStats, SummaryGivesTheTimesOfTheChasesThatEnded) {
   const std::regex times(
       R"(chase time \(s\): median -?\d+\.\d\d  mean -?\d+\.\d\d  p10 -?\d+\.\d\d  p90 -?\d+\.\d\d  longest -?\d+\.\d\d \(seed \d+\))");
   EXPECT_TRUE(std::regex_match(Lines(run.out).back(), times)) << run.out;
+}
+
+// Seeds 1..4 of 50 officers on 2 thieves end at four different frames: the
+// median is the mean of the middle two chase times, neither of them alone.
+TEST(LabStats, TheMedianOfAnEvenCountIsTheMeanOfTheMiddleTwo) {
+  const std::vector<std::string> args{"stats", "--seeds", "1..4", "--officers", "50", "--thieves", "2"};
+  std::vector<std::string> csvArgs = args;
+  csvArgs.emplace_back("--csv");
+  const LabRun csv = RunLab(csvArgs);
+  const LabRun summary = RunLab(args);
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  ASSERT_EQ(summary.exitCode, 0) << summary.err;
+
+  std::vector<double> seconds;
+  for (const std::string& line : Lines(csv.out)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, std::regex(R"(\d+,(\d+),2)"))) continue;
+    seconds.push_back((std::stoi(match[1]) - CountdownEndFrame) / FramesPerSecond);
+  }
+  ASSERT_EQ(seconds.size(), 4u) << csv.out;
+  std::sort(seconds.begin(), seconds.end());
+  auto shown = [](double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "median %.2f ", s);
+    return std::string(text);
+  };
+  const std::string median = shown((seconds[1] + seconds[2]) / 2);
+  ASSERT_NE(median, shown(seconds[1]));
+  ASSERT_NE(median, shown(seconds[2]));
+  EXPECT_NE(summary.out.find(median), std::string::npos) << summary.out;
 }
 
 TEST(LabOutput, AFullDiskIsAFailureNotSuccess) {

@@ -177,8 +177,8 @@ TEST(LabPlay, EnterHeldForOneFrameStartsTheGame) {
   const auto frameAfter = [&](const std::string& name, const std::string& script) {
     std::ofstream(dir / (name + ".keys")) << script;
     const fs::path out = dir / (name + ".png");
-    const LabRun run = RunLab({"play", "--seed", "1", "--script", (dir / (name + ".keys")).string(), "--frame", "12",
-                               "--out", out.string()});
+    const LabRun run = RunLab(
+        {"play", "--seed", "1", "--script", (dir / (name + ".keys")).string(), "--frame", "12", "--out", out.string()});
     EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
     int width = 0, height = 0;
     return ReadRgb(out, width, height);

@@ -179,6 +179,46 @@ TEST_F(LabShards, ResumeRunsOnlyTheShardsNotComplete) {
   ExpectMergedEqualsWhole();
 }
 
+// A part copied from another machine that stopped half-way: whatever its
+// last line reads, a line without its newline is no line written whole.
+TEST_F(LabShards, APartCutOffMidLineIsNeverComplete) {
+  RunWhole();
+  for (int k = 1; k <= Shards; ++k) ASSERT_EQ(RunShard(k).exitCode, 0);
+  const std::string whole = Slurp("part-3.csv");
+  const std::size_t completeLine = whole.rfind('#');
+  const std::size_t lastCell = whole.rfind('\n', completeLine - 2) + 1;
+  struct Case {
+    const char* what;
+    std::size_t keep;  // bytes of the part kept
+  };
+  const Case cases[] = {
+      {"the last line without its newline", whole.size() - 1},
+      {"the last line half there", completeLine + 5},
+      // Short of its last characters a cell may still read as one.
+      {"a cell cut off in its last number", completeLine - 2},
+      {"a cell cut off after its first field", lastCell + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(Part(3), std::ios::binary | std::ios::trunc) << whole.substr(0, c.keep);
+    const std::string line = std::to_string(Lines(whole.substr(0, c.keep)).size());
+    const std::string why = Part(3) + " is incomplete (line " + line + " is cut off)";
+
+    const LabRun merged = Merge({Part(1), Part(2), Part(3)});
+    EXPECT_EQ(merged.exitCode, 1);
+    EXPECT_NE(merged.err.find(why), std::string::npos) << merged.err;
+    EXPECT_FALSE(fs::exists(dir_ / "merged.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "merged.csv"));
+
+    const LabRun resumed = RunShard(3, {"--resume"});
+    EXPECT_EQ(resumed.exitCode, 0) << resumed.err;
+    EXPECT_NE(resumed.err.find("running shard 3/3: " + why), std::string::npos) << resumed.err;
+    EXPECT_EQ(Slurp("part-3.csv"), whole);
+  }
+  ASSERT_EQ(Merge({Part(1), Part(2), Part(3)}).exitCode, 0);
+  ExpectMergedEqualsWhole();
+}
+
 // A sweep that would run for hours: only a check made before the first chase
 // lets it fail at once. The limit is generous; it fails in milliseconds.
 TEST_F(LabShards, OutputsAreCheckedBeforeTheFirstChase) {

@@ -7,7 +7,7 @@
 # Usage: lab_compare_test.sh WINDOWS_LAB LINUX_LAB WINE_RUN KEY_SCRIPT OUT_DIR
 set -uo pipefail
 WINDOWS_LAB=$1 LINUX_LAB=$2 WINE_RUN=$3 KEYS=$4 OUT=$5
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/wine_lib.sh"
 require_wine
 
 rm -rf "$OUT" && mkdir -p "$OUT/linux" "$OUT/windows"

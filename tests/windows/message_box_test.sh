@@ -4,7 +4,7 @@
 # Usage: message_box_test.sh WINDOWS_GAME WINE_RUN XTOOL   (inside an X server)
 set -uo pipefail
 WINDOWS_GAME=$1 WINE_RUN=$2 XTOOL=$3
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/wine_lib.sh"
 require_wine
 
 # Under Wine a character device stands for "no file": the game keeps what it says.

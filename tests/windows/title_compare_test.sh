@@ -5,7 +5,7 @@
 # Usage: title_compare_test.sh WINDOWS_GAME LINUX_GAME WINE_RUN XTOOL OUT_DIR   (inside an X server)
 set -uo pipefail
 WINDOWS_GAME=$1 LINUX_GAME=$2 WINE_RUN=$3 XTOOL=$4 OUT=$5
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/wine_lib.sh"
 require_wine
 mkdir -p "$OUT"
 linux_dir=$(dirname "$LINUX_GAME")

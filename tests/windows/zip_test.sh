@@ -4,7 +4,7 @@
 # Usage: zip_test.sh ZIP CMAKE WINE_RUN XTOOL OUT_DIR   (inside an X server)
 set -uo pipefail
 ZIP=$1 CMAKE=$2 WINE_RUN=$3 XTOOL=$4 OUT=$5
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tools/xwindow/wine_lib.sh"
 require_wine
 
 rm -rf "$OUT" && mkdir -p "$OUT/ゲーム" "$OUT/elsewhere"

@@ -16,6 +16,7 @@
 
 #include "platform/backend.h"
 #include "platform/glyph_atlas.h"
+#include "platform/path_text.h"
 #include "platform/utf8.h"
 #include "shell/game_settings.h"
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
       }
     }
     const auto bytes = platform::EncodeGlyphAtlases(atlases);
-    std::ofstream out(argv[1], std::ios::binary);
+    std::ofstream out(platform::PathFromUtf8(argv[1]), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[1]);
   } catch (const std::exception& e) {

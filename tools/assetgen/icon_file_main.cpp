@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_bytes.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
       offset += static_cast<std::uint32_t>(images[i].size());
     }
     for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());
-    std::ofstream file(argv[1], std::ios::binary);
+    std::ofstream file(platform::PathFromUtf8(argv[1]), std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (!file.flush()) throw std::runtime_error(std::string("cannot write ") + argv[1]);
   } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/path_text.h"
 #include "tools/assetgen/countdown.h"
 #include "tools/assetgen/crashes.h"
 #include "tools/assetgen/cues.h"
@@ -23,9 +24,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SOURCE_DIR DATA_DIR ICONS_DIR\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path sourceDir = argv[1];
-  const std::filesystem::path dataDir = argv[2];
-  const std::filesystem::path iconsDir = argv[3];
+  const std::filesystem::path sourceDir = platform::PathFromUtf8(argv[1]);
+  const std::filesystem::path dataDir = platform::PathFromUtf8(argv[2]);
+  const std::filesystem::path iconsDir = platform::PathFromUtf8(argv[3]);
   try {
     std::filesystem::create_directories(dataDir);
     const assetgen::Sprites sprites = assetgen::LoadSprites(sourceDir);

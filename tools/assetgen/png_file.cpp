@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/desktop/png_write.h"
+#include "platform/path_text.h"
 
 namespace assetgen {
 
@@ -15,8 +16,8 @@ void WritePng(const std::filesystem::path& path, const Raster& picture, PngChann
     bytes.insert(bytes.end(), {p.r, p.g, p.b});
     if (alpha) bytes.push_back(p.a);
   }
-  if (!platform::WritePngFile(path.c_str(), bytes, picture.width, picture.height, alpha)) {
-    throw std::runtime_error(path.string() + ": cannot write the PNG file");
+  if (!platform::WritePngFile(platform::Utf8FromPath(path).c_str(), bytes, picture.width, picture.height, alpha)) {
+    throw std::runtime_error(platform::Utf8FromPath(path) + ": cannot write the PNG file");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/path_text.h"
 #include "tools/assetgen/text_source.h"
 
 namespace assetgen {
@@ -135,7 +136,9 @@ Score LoadScore(const std::filesystem::path& path) {
     place.Fail("unknown keyword: " + keyword);
   });
 
-  const auto fail = [&](const std::string& why) { throw std::runtime_error(path.string() + ": " + why); };
+  const auto fail = [&](const std::string& why) {
+    throw std::runtime_error(platform::Utf8FromPath(path) + ": " + why);
+  };
   if (score.tempo == 0) fail("no tempo");
   if (song.empty()) fail("no song line");
   for (const std::string& name : song) {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/path_text.h"
+
 namespace assetgen {
 namespace {
 
@@ -121,7 +123,7 @@ void WriteSound(const std::filesystem::path& path, std::span<const float> interl
   const std::vector<std::uint8_t> bytes = EncodeSound(interleaved, format);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + platform::Utf8FromPath(path));
 }
 
 }  // namespace assetgen

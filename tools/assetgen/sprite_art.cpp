@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "tools/assetgen/text_source.h"
 
 namespace assetgen {
@@ -38,7 +39,7 @@ Raster LoadSprite(const std::filesystem::path& path, const Palette& palette) {
     }
     rows.push_back(line);
   });
-  if (rows.empty()) throw std::runtime_error(path.string() + ": no pixels");
+  if (rows.empty()) throw std::runtime_error(platform::Utf8FromPath(path) + ": no pixels");
 
   Raster sprite(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
   for (int y = 0; y < sprite.height; ++y) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/path_text.h"
+
 namespace assetgen {
 namespace {
 
@@ -21,13 +23,13 @@ std::string WithoutComment(const std::string& line) {
 }  // namespace
 
 void SourcePlace::Fail(const std::string& why) const {
-  throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + why);
+  throw std::runtime_error(platform::Utf8FromPath(file) + ":" + std::to_string(line) + ": " + why);
 }
 
 void ForEachSourceLine(const std::filesystem::path& file,
                        const std::function<void(const std::string&, const SourcePlace&)>& visit) {
   std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
+  if (!in) throw std::runtime_error("cannot read " + platform::Utf8FromPath(file));
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string content = WithoutComment(line);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/path_text.h"
 #include "tools/lab/output_files.h"
 
 namespace {
@@ -41,9 +42,9 @@ std::vector<std::uint8_t> AnimationControl(std::uint32_t frames) {
 
 }  // namespace
 
-ApngWriter::ApngWriter(const char* path, int width, int height, int delayNum, int delayDen)
-    : path_(path),
-      file_(std::fopen(path, "wb")),
+ApngWriter::ApngWriter(const std::string& path, int width, int height, int delayNum, int delayDen)
+    : pending_(path),
+      file_(platform::OpenFile(pending_.WorkPath().c_str(), "wb")),
       width_(width),
       height_(height),
       delayNum_(delayNum),
@@ -100,14 +101,17 @@ void ApngWriter::AddFrame(std::span<const Color> pixels) {
     Chunk("fdAT", std::span(packed_).first(packedSize + 4));
   }
   ++frames_;
+  if (std::ferror(file_.get())) throw CannotWrite(pending_.Path());
 }
 
 void ApngWriter::Finish() {
   Chunk("IEND", {});
   errno = 0;
-  if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw CannotWrite(path_);
+  if (std::fseek(file_.get(), frameCountAt_, SEEK_SET) != 0) throw CannotWrite(pending_.Path());
   Chunk("acTL", AnimationControl(frames_));
-  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) throw CannotWrite(path_);
+  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) throw CannotWrite(pending_.Path());
+  if (std::fclose(file_.release()) != 0) throw CannotWrite(pending_.Path());
+  pending_.Commit();
 }
 
 void ApngWriter::Chunk(const char type[4], std::span<const std::uint8_t> data) {

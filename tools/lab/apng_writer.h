@@ -1,4 +1,5 @@
-// Writes frames of 0x00RRGGBB pixels as one animated PNG that browsers play.
+// Writes frames of 0x00RRGGBB pixels as one animated PNG that browsers play,
+// whole or not at all (PendingFile).
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,13 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tools/lab/output_file.h"
 
 class ApngWriter {
  public:
   // Every frame shows for delayNum/delayDen seconds. Throws on failure.
-  ApngWriter(const char* path, int width, int height, int delayNum, int delayDen);
+  ApngWriter(const std::string& path, int width, int height, int delayNum, int delayDen);
+  // Throws once a write has failed (a disk that fills), not at the end.
   void AddFrame(std::span<const Color> pixels);
   // Ends the file and records the number of frames. Throws on failure.
   void Finish();
@@ -24,7 +27,7 @@ class ApngWriter {
   struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
-  std::string path_;
+  PendingFile pending_;
   std::unique_ptr<std::FILE, FileCloser> file_;
   int width_;
   int height_;

@@ -32,7 +32,6 @@ int Run(std::span<const std::string_view> args) {
   const AgentCounts counts = ReadAgentCounts(options);
   const int maxFrames = options.Int("--max-frames", 1, std::numeric_limits<int>::max(), DefaultMaxFrames);
 
-  StartHeadlessPlatform();
   LabChase chase({seed, counts.officers, counts.thieves});
   std::printf("seed %u, %s, %s\n", seed, Officers(counts.officers).c_str(), Thieves(counts.thieves).c_str());
   const ChaseOutcome outcome = chase.Run(maxFrames, [](int frame, const CaptureRecord& capture) {

@@ -21,7 +21,7 @@ double Median(const std::vector<double>& sorted) {
 
 }  // namespace
 
-ChaseSummary Summarize(const SeedRange& seeds, const std::vector<ChaseResult>& results) {
+ChaseSummary Summarize(const SeedRange& seeds, const std::vector<ChaseOutcome>& results) {
   ChaseSummary summary;
   std::vector<double> times;
   for (std::size_t k = 0; k < results.size(); ++k) {

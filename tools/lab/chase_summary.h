@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/lab/lab_chase.h"
 #include "tools/lab/options.h"
-#include "tools/lab/worker_pool.h"
 
 struct ChaseSummary {
   std::uint64_t ended = 0;
@@ -21,4 +21,4 @@ struct ChaseSummary {
 };
 
 // results[k] is the chase of seed seeds.first + k.
-ChaseSummary Summarize(const SeedRange& seeds, const std::vector<ChaseResult>& results);
+ChaseSummary Summarize(const SeedRange& seeds, const std::vector<ChaseOutcome>& results);

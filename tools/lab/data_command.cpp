@@ -5,16 +5,22 @@
 #include <string>
 #include <system_error>
 
+#include "platform/path_text.h"
 #include "platform/sound_file.h"
 #include "present/asset_files.h"
 #include "present/data_folder.h"
 #include "tools/lab/command.h"
 #include "tools/lab/file_check.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::PathFromUtf8;
+using platform::Utf8FromPath;
+
+constexpr std::string_view DataFolderName = "data";
 
 void PrintHelp(std::FILE* out) {
   std::fputs(
@@ -28,13 +34,13 @@ void PrintHelp(std::FILE* out) {
 
 std::string PathOf(const AssetFile& file, std::span<const std::string_view> args) {
   if (args.empty()) return DataFilePath(file.path);
-  return (fs::path(args[0]) / FileName(file)).string();
+  return PathIn(args[0], FileName(file));
 }
 
 bool HoldsAnyGameFile(const fs::path& folder) {
   std::error_code error;
   for (const AssetFile& entry : assetFiles) {
-    if (fs::exists(folder / FileName(entry), error)) return true;
+    if (fs::exists(folder / PathFromUtf8(FileName(entry)), error)) return true;
   }
   return false;
 }
@@ -43,18 +49,19 @@ bool HoldsAnyGameFile(const fs::path& folder) {
 // sixteen missing files; one that holds a data folder is pointed there.
 void CheckFolder(const fs::path& folder) {
   std::error_code error;
-  if (!fs::exists(folder, error)) throw std::runtime_error("there is no folder " + folder.string());
-  if (!fs::is_directory(folder, error)) throw std::runtime_error(folder.string() + " is a file, not a folder");
-  if (!HoldsAnyGameFile(folder) && HoldsAnyGameFile(folder / "data")) {
-    throw std::runtime_error(folder.string() +
+  if (!fs::exists(folder, error)) throw std::runtime_error("there is no folder " + Utf8FromPath(folder));
+  if (!fs::is_directory(folder, error)) throw std::runtime_error(Utf8FromPath(folder) + " is a file, not a folder");
+  const fs::path dataFolder = folder / PathFromUtf8(DataFolderName);
+  if (!HoldsAnyGameFile(folder) && HoldsAnyGameFile(dataFolder)) {
+    throw std::runtime_error(Utf8FromPath(folder) +
                              " holds none of the game's files, but its data folder does: murvello-lab data " +
-                             (folder / "data").string());
+                             Utf8FromPath(dataFolder));
   }
 }
 
 int Run(std::span<const std::string_view> args) {
   if (args.size() > 1 || (!args.empty() && args[0].starts_with("--"))) throw UsageError("data takes at most DIR");
-  if (!args.empty()) CheckFolder(fs::path(args[0]));
+  if (!args.empty()) CheckFolder(PathFromUtf8(args[0]));
   int refused = 0;
   for (const AssetFile& entry : assetFiles) {
     const std::string path = PathOf(entry, args);

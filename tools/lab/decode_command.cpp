@@ -10,7 +10,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include "platform/path_text.h"
 #include "platform/sound_file.h"
 #include "tools/lab/command.h"
 #include "tools/lab/counted.h"
@@ -52,7 +54,15 @@ void WritePng(const std::string& path, const platform::Image& image) {
   // 0xAARRGGBB words, in memory order.
   png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   errno = 0;
-  if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) throw CannotWrite(path);
+  std::FILE* file = platform::OpenFile(path.c_str(), "wb");
+  if (file == nullptr) throw CannotWrite(path);
+  const bool written = png_image_write_to_stdio(&png, file, 0, image.pixels.data(), 0, nullptr) != 0;
+  if (std::fclose(file) != 0 || !written) {
+    const std::runtime_error failure = CannotWrite(path);
+    std::error_code ignored;
+    std::filesystem::remove(platform::PathFromUtf8(path), ignored);  // no half-written picture stays
+    throw failure;
+  }
 }
 
 int Run(std::span<const std::string_view> args) {

@@ -1,6 +1,7 @@
 #include "tools/lab/file_check.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/file_bytes.h"
@@ -31,15 +32,15 @@ DecodedFile DecodeSound(const std::vector<std::uint8_t>& bytes) {
 
 // A file of no known kind is what its bytes say, and a broken one is what
 // its name says: a picture when *.png, else a sound.
-bool AsPicture(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool AsPicture(std::string_view path, const std::vector<std::uint8_t>& bytes) {
   if (IsPng(bytes)) return true;
-  return path.extension() == ".png" && !platform::ProbeSound(bytes).refusal.empty();
+  return path.ends_with(".png") && !platform::ProbeSound(bytes).refusal.empty();
 }
 
 }  // namespace
 
-DecodedFile DecodeGameFile(const std::filesystem::path& path, std::optional<AssetKind> kind) {
-  const auto bytes = platform::ReadFileBytes(path.string().c_str());
+DecodedFile DecodeGameFile(const std::string& path, std::optional<AssetKind> kind) {
+  const auto bytes = platform::ReadFileBytes(path.c_str());
   if (!bytes) return Refusal{bytes.failure()};
   const bool picture = kind ? *kind == AssetKind::Image : AsPicture(path, *bytes);
   return picture ? DecodePicture(*bytes) : DecodeSound(*bytes);

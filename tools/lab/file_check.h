@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -31,7 +30,7 @@ using DecodedFile = std::variant<platform::Image, DecodedSound, Refusal>;
 // The file as the game would load it when it is of `kind` (a catalogue
 // entry's); of no kind given, a PNG is taken as a picture, anything else as a
 // sound, and a file that is neither is refused as what its name says.
-DecodedFile DecodeGameFile(const std::filesystem::path& path, std::optional<AssetKind> kind = std::nullopt);
+DecodedFile DecodeGameFile(const std::string& path, std::optional<AssetKind> kind = std::nullopt);
 
 // The picture with its keyed pixels fully clear, as the game draws it.
 platform::Image ApplyColorKey(platform::Image image);

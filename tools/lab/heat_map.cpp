@@ -7,7 +7,9 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "shell/game_settings.h"
 #include "tools/lab/counted.h"
+#include "tools/lab/lab_data.h"
 
 namespace {
 
@@ -110,6 +112,11 @@ std::string Seconds(double s) {
 }  // namespace
 
 bool SaveHeatMaps(const SweepPicture& p, const char* path) {
+  // The platform draws the picture and its texts; the chases needed none.
+  UseHeadless();
+  SetGameSettings(MurvelloSettings);
+  StartLibrary();
+  const LibraryEnd ends;
   const Grid g = GridOf(p);
   double longest = 0;
   for (const SweepCell& c : p.cells) longest = std::max(longest, c.medianSeconds);

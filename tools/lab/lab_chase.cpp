@@ -1,16 +1,12 @@
 #include "tools/lab/lab_chase.h"
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/chase_time.h"
-#include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "sim/chase_frame.h"
 #include "sim/placement.h"
 
 namespace {
-
-constexpr double FramesPerSecond = 60;
 
 void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& setup) {
   chase.officerCount = setup.officers;
@@ -19,12 +15,6 @@ void PlaceWithCounts(ChaseState& chase, RandomSource& random, const ChaseSetup& 
 }
 
 }  // namespace
-
-void StartHeadlessPlatform() {
-  UseHeadless();
-  SetGameSettings(MurvelloSettings);
-  StartLibrary();
-}
 
 void StartGameChase(const ChaseSetup& setup) {
   SeedRandom(setup.seed);
@@ -57,5 +47,3 @@ ChaseOutcome LabChase::Run(int maxFrames, const CaptureListener& onCapture) {
   if (outcome.freeThieves == 0) outcome.allCaughtFrame = chase_.allCaughtFrame;
   return outcome;
 }
-
-double ChaseSeconds(int caughtFrame) { return (caughtFrame - CountdownEndFrame) / FramesPerSecond; }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/seeded_random.h"
+#include "platform/seeded_random.h"
+#include "shell/chase_time.h"
 #include "sim/chase_state.h"
 
 struct ChaseSetup {
@@ -17,17 +18,15 @@ struct ChaseSetup {
 
 constexpr int DefaultMaxFrames = HourOfFrames;
 
-// Once per process, before any chase: the platform without window or sound.
-void StartHeadlessPlatform();
-
-// The game's own chase (shell/game_state.h), started as StartChase starts a
-// lab chase, for commands that run the game's frames.
+// The game's own chase (shell/game_state.h), seeded and placed as a LabChase
+// is, for commands that run the game's frames.
 void StartGameChase(const ChaseSetup& setup);
 
+// Kept for every chase of a run: small.
 struct ChaseOutcome {
-  int allCaughtFrame;  // -1: not ended within the limit
-  int captures;
-  int freeThieves;
+  std::int32_t allCaughtFrame;  // -1: not ended within the limit
+  std::int32_t captures;
+  std::int32_t freeThieves;
 };
 
 // Called for each capture with the frame in which it was made.
@@ -51,7 +50,3 @@ class LabChase {
   ChaseState chase_;
   SeededRandom random_;
 };
-
-// The chase's length in seconds from the end of the countdown, unrounded;
-// negative for a chase over before the countdown was.
-double ChaseSeconds(int caughtFrame);

@@ -1,4 +1,5 @@
 // murvello-lab: the chase simulation on the command line, headless.
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -6,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_args.h"
 #include "tools/lab/command.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -65,14 +68,16 @@ int RunCommand(const std::vector<std::string_view>& args) {
   } catch (const UsageError& error) {
     throw UsageError(std::string(command->name) + ": " + error.what());
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw std::runtime_error("writing the output failed");
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw CannotWrite(StandardOutput);
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string> texts = platform::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> args(texts.begin(), texts.end());
   try {
     return RunCommand(args);
   } catch (const UsageError& error) {

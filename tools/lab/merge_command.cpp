@@ -87,7 +87,7 @@ std::vector<SweepPart> ReadParts(const std::vector<std::string_view>& paths) {
   for (std::string_view path : paths) {
     parts.push_back(ReadPart(std::string(path)));
     const SweepPart& part = parts.back();
-    if (!part.complete) throw std::runtime_error(part.path + " is incomplete (its last line is missing)");
+    if (!part.unfinished.empty()) throw std::runtime_error(part.path + " is incomplete (" + part.unfinished + ")");
     const SweepPart& first = parts.front();
     if (part.version != first.version || !SameSweep(part.plan, first.plan)) {
       throw std::runtime_error(part.path + " and " + first.path + " are of different sweeps:\n  " + Describe(part) +
@@ -112,7 +112,6 @@ int Run(std::span<const std::string_view> args) {
   for (const SweepCell* cell : CellsInOrder(parts)) cells.push_back(*cell);
   const SweepPlan& plan = parts.front().plan;
 
-  StartHeadlessPlatform();
   SaveSweep(plan, cells, picture, table ? &*table : nullptr);
   std::printf("%s over %s from %s: %s\n", Chases(static_cast<long long>(cells.size() * plan.seeds.Count())).c_str(),
               Counted(static_cast<long long>(cells.size()), "combination", "combinations").c_str(),

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/path_text.h"
 #include "tools/lab/options.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The lab's paths are UTF-8 on every system.
-fs::path PathOf(const std::string& utf8) { return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str())); }
+using platform::PathFromUtf8;
 
 std::runtime_error CannotWrite(const std::string& path, const char* why) {
   return std::runtime_error("cannot write " + path + ": " + why);
@@ -28,21 +28,21 @@ std::runtime_error CannotWrite(const std::string& path, const char* why) {
 PendingFile::PendingFile(std::string path)
     : path_(std::move(path)), workPath_(path_ + ".unfinished-" + std::to_string(::getpid())) {
   std::error_code error;
-  if (fs::is_directory(PathOf(path_), error)) throw CannotWrite(path_, "it is a folder");
-  std::FILE* file = std::fopen(workPath_.c_str(), "wb");
+  if (fs::is_directory(PathFromUtf8(path_), error)) throw CannotWrite(path_, "it is a folder");
+  std::FILE* file = platform::OpenFile(workPath_.c_str(), "wb");
   if (file == nullptr) throw CannotWrite(path_, std::strerror(errno));
   std::fclose(file);
 }
 
 PendingFile::~PendingFile() {
   std::error_code error;
-  if (!committed_) fs::remove(PathOf(workPath_), error);
+  if (!committed_) fs::remove(PathFromUtf8(workPath_), error);
 }
 
 void PendingFile::Commit() {
   // Replaces a file already there, on every system.
   std::error_code error;
-  fs::rename(PathOf(workPath_), PathOf(path_), error);
+  fs::rename(PathFromUtf8(workPath_), PathFromUtf8(path_), error);
   if (error) throw CannotWrite(path_, error.message().c_str());
   committed_ = true;
 }

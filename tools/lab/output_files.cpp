@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/path_text.h"
+
 namespace fs = std::filesystem;
 
 std::runtime_error CannotWrite(const std::string& path) {
@@ -11,11 +13,16 @@ std::runtime_error CannotWrite(const std::string& path) {
   return std::runtime_error("cannot write " + path + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
 }
 
-bool MakeOutFolder(const fs::path& folder) {
+bool MakeOutFolder(const std::string& path) {
+  const fs::path folder = platform::PathFromUtf8(path);
   std::error_code error;
   if (fs::is_directory(folder, error)) return false;
-  if (fs::exists(folder, error)) throw std::runtime_error(folder.string() + " is a file, not a folder");
+  if (fs::exists(folder, error)) throw std::runtime_error(path + " is a file, not a folder");
   fs::create_directories(folder, error);
-  if (error) throw std::runtime_error("cannot make the folder " + folder.string() + ": " + error.message());
+  if (error) throw std::runtime_error("cannot make the folder " + path + ": " + error.message());
   return true;
+}
+
+std::string PathIn(std::string_view folder, std::string_view name) {
+  return platform::Utf8FromPath(platform::PathFromUtf8(folder) / platform::PathFromUtf8(name));
 }

@@ -2,6 +2,7 @@
 // (the web page replays the same script), writing one frame and the sounds.
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/file_bytes.h"
@@ -10,9 +11,10 @@
 #include "present/data_folder.h"
 #include "shell/game_loop.h"
 #include "sim/chase_state.h"
-#include "tools/lab/lab_data.h"
 #include "tools/lab/command.h"
+#include "tools/lab/lab_data.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_file.h"
 #include "tools/lab/output_files.h"
 
 namespace {
@@ -56,8 +58,10 @@ int Run(std::span<const std::string_view> args) {
   }
   const std::uint32_t seed = options.Seed("--seed");
   const int lastFrame = options.Int("--frame", 0, HourOfFrames);
-  const std::string out(options.Value("--out"));
   const platform::KeyScript script = ReadScript(options);
+  PendingFile out{std::string(options.Value("--out"))};
+  std::optional<PendingFile> sounds;
+  if (options.Has("--sounds")) sounds.emplace(std::string(options.Value("--sounds")));
 
   UseHeadless();
   StartUp();
@@ -69,12 +73,11 @@ int Run(std::span<const std::string_view> args) {
     RunFrame();
   }
   errno = 0;
-  if (!SavePresentedFrame(out.c_str())) throw CannotWrite(out);
-  if (options.Has("--sounds")) {
-    const std::string sounds(options.Value("--sounds"));
-    errno = 0;
-    if (!WriteSoundLog(sounds.c_str())) throw CannotWrite(sounds);
-  }
+  if (!SavePresentedFrame(out.WorkPath().c_str())) throw CannotWrite(out.Path());
+  errno = 0;
+  if (sounds && !WriteSoundLog(sounds->WorkPath().c_str())) throw CannotWrite(sounds->Path());
+  out.Commit();
+  if (sounds) sounds->Commit();
   return 0;
 }
 

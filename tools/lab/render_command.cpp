@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/path_text.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "sim/chase_state.h"
@@ -70,10 +71,10 @@ int Run(std::span<const std::string_view> args) {
   const bool madeOutDir = outDir && MakeOutFolder(*outDir);
   std::optional<ApngWriter> apng;
   try {
-    if (apngPath) apng.emplace(apngPath->c_str(), ScreenWidth, ScreenHeight, every, FramesPerSecond);
+    if (apngPath) apng.emplace(*apngPath, ScreenWidth, ScreenHeight, every, FramesPerSecond);
   } catch (const std::exception&) {
     // Nothing written: the folder made for the frames goes too.
-    if (madeOutDir) std::filesystem::remove(*outDir);
+    if (madeOutDir) std::filesystem::remove(platform::PathFromUtf8(*outDir));
     throw;
   }
   StartGameChase({seed, counts.officers, counts.thieves});
@@ -88,7 +89,7 @@ int Run(std::span<const std::string_view> args) {
     if (outDir) {
       char name[32];
       std::snprintf(name, sizeof name, FrameName, frame);
-      const std::string path = (std::filesystem::path(*outDir) / name).string();
+      const std::string path = PathIn(*outDir, name);
       errno = 0;
       if (!SavePresentedFrame(path.c_str())) throw CannotWrite(path);
     }

@@ -2,7 +2,6 @@
 // screens, taken from the real frame loop driven with scripted keys.
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/headless.h"
@@ -14,6 +13,7 @@
 #include "tools/lab/command.h"
 #include "tools/lab/lab_data.h"
 #include "tools/lab/options.h"
+#include "tools/lab/output_file.h"
 #include "tools/lab/output_files.h"
 
 namespace {
@@ -49,24 +49,28 @@ void Press(int code) {
   PressKey(code, [](int held) { Frames(1, held); });
 }
 
-void Save(const std::filesystem::path& dir, const char* name) {
-  const std::string path = (dir / name).string();
+// Each picture goes under its own name beside the target; all four take
+// their names together at the end, so a run that fails midway leaves the
+// screenshots there before as they were.
+void Save(PendingFile& picture) {
   errno = 0;
-  if (!SavePresentedFrame(path.c_str())) throw CannotWrite(path);
+  if (!SavePresentedFrame(picture.WorkPath().c_str())) throw CannotWrite(picture.Path());
 }
 
 int Run(std::span<const std::string_view> args) {
   const Options options(args, Valued);
   if (!options.Has("--out")) throw UsageError("shot needs --out DIR");
-  const std::filesystem::path dir(options.Value("--out"));
+  const std::string dir(options.Value("--out"));
 
   UseHeadless();
   StartUp();
   const LibraryEnd ends;
   RequireAllAssets();
   MakeOutFolder(dir);
+  auto in = [&](const char* name) { return PathIn(dir, name); };
+  PendingFile title(in("title.png")), setup(in("setup.png")), hunt(in("chase.png")), result(in("result.png"));
   Frames(1);
-  Save(dir, "title.png");
+  Save(title);
 
   chase.officerCount = ShotOfficers;
   chase.thiefCount = ShotThieves;
@@ -74,17 +78,18 @@ int Run(std::span<const std::string_view> args) {
   const std::span<const int> keys(StartChaseKeys);
   Press(keys.front());
   Frames(31);  // past the title frame, on the wide cursor
-  Save(dir, "setup.png");
+  Save(setup);
   for (const int code : keys.subspan(1)) Press(code);
   while (screen == Screen::Chase && chase.chaseFrame <= HuntFrame) Frames(1);
-  Save(dir, "chase.png");
+  Save(hunt);
 
   while (screen == Screen::Chase && chase.chaseFrame < HourOfFrames &&
          (chase.allCaughtFrame == 0 || chase.chaseFrame <= chase.allCaughtFrame + ResultShown)) {
     Frames(1);
   }
-  Save(dir, "result.png");
-  std::printf("screenshots written to %s\n", dir.string().c_str());
+  Save(result);
+  for (PendingFile* picture : {&title, &setup, &hunt, &result}) picture->Commit();
+  std::printf("screenshots written to %s\n", dir.c_str());
   return 0;
 }
 

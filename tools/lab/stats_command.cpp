@@ -19,7 +19,6 @@ constexpr std::string_view Flags[] = {"--csv"};
 constexpr std::uint64_t MaxSeeds = 10'000'000;
 constexpr std::size_t ListedNotEnded = 20;
 
-
 void PrintHelp(std::FILE* out) {
   std::fputs(
       "murvello-lab stats --seeds A..B [--officers N] [--thieves M] [--max-frames F]\n"
@@ -41,7 +40,7 @@ void PrintHelp(std::FILE* out) {
                DefaultMaxFrames, MaxJobs, DefaultJobs());
 }
 
-void PrintCsv(const SeedRange& seeds, const std::vector<ChaseResult>& results) {
+void PrintCsv(const SeedRange& seeds, const std::vector<ChaseOutcome>& results) {
   std::printf("seed,allCaughtFrame,captures\n");
   for (std::size_t k = 0; k < results.size(); ++k) {
     std::printf("%u,%d,%d\n", seeds.first + static_cast<std::uint32_t>(k), results[k].allCaughtFrame,
@@ -50,7 +49,7 @@ void PrintCsv(const SeedRange& seeds, const std::vector<ChaseResult>& results) {
 }
 
 void PrintSummary(const SeedRange& seeds, const AgentCounts& counts, int maxFrames,
-                  const std::vector<ChaseResult>& results) {
+                  const std::vector<ChaseOutcome>& results) {
   const ChaseSummary summary = Summarize(seeds, results);
   std::printf("seeds %u..%u: %s, %s, %s, at most %s each\n", seeds.first, seeds.last,
               Chases(static_cast<long long>(results.size())).c_str(), Officers(counts.officers).c_str(),
@@ -83,16 +82,14 @@ int Run(std::span<const std::string_view> args) {
   const int maxFrames = options.Int("--max-frames", 1, std::numeric_limits<int>::max(), DefaultMaxFrames);
   const int jobs = options.Int("--jobs", 1, MaxJobs, DefaultJobs());
 
-  StartHeadlessPlatform();
-  std::vector<ChaseResult> results;
+  std::vector<ChaseOutcome> results;
   {
     ProgressBar progress(seeds.Count());
-    results = RunInWorkers(
+    results = RunInWorkers<ChaseOutcome>(
         seeds.Count(), static_cast<int>(std::min<std::uint64_t>(jobs, seeds.Count())),
         [&](std::uint64_t index) {
           LabChase chase({seeds.first + static_cast<std::uint32_t>(index), counts.officers, counts.thieves});
-          const ChaseOutcome outcome = chase.Run(maxFrames);
-          return ChaseResult{outcome.allCaughtFrame, outcome.captures};
+          return chase.Run(maxFrames);
         },
         [&](std::uint64_t done) { progress.Update(done); });
   }

@@ -2,12 +2,13 @@
 // every core, summed up as a heat map and a CSV; or one shard of them, for
 // merge to put together.
 #include <algorithm>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "tools/lab/command.h"
 #include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
@@ -23,7 +24,6 @@ constexpr std::string_view Valued[] = {"--officers", "--thieves", "--seeds", "--
                                        "--out",      "--csv",     "--jobs",  "--shard"};
 constexpr std::string_view Flags[] = {"--resume"};
 constexpr std::uint64_t MaxChases = 10'000'000;
-
 
 void PrintHelp(std::FILE* out) {
   std::fprintf(out,
@@ -60,14 +60,14 @@ std::optional<std::string> Path(const Options& options, std::string_view name) {
 // Why the part at `path` must be made, or nothing when it is complete.
 std::optional<std::string> WhyRun(const SweepPlan& plan, const std::string& path) {
   std::error_code unseen;
-  if (!std::filesystem::exists(path, unseen)) return path + " is not there yet";
+  if (!std::filesystem::exists(platform::PathFromUtf8(path), unseen)) return path + " is not there yet";
   try {
     const SweepPart part = ReadPart(path);
     if (part.version != MURVELLO_VERSION) return path + " was made by murvello-lab " + part.version;
     if (!SameSweep(part.plan, plan) || part.plan.shard.index != plan.shard.index) {
       return path + " holds another sweep or shard";
     }
-    if (!part.complete) return path + " is incomplete";
+    if (!part.unfinished.empty()) return path + " is incomplete (" + part.unfinished + ")";
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     return error.what();
@@ -81,17 +81,16 @@ std::vector<SweepCell> RunCells(const SweepPlan& plan, int jobs) {
   const std::uint64_t seeds = plan.seeds.Count();
   const std::uint64_t chases = cells.size() * seeds;
   auto cellOf = [&](std::uint64_t index) { return cells[cells.size() - 1 - index / seeds]; };
-  std::vector<ChaseResult> results;
+  std::vector<ChaseOutcome> results;
   {
     ProgressBar progress(chases);
-    results = RunInWorkers(
+    results = RunInWorkers<ChaseOutcome>(
         chases, static_cast<int>(std::min<std::uint64_t>(jobs, chases)),
         [&](std::uint64_t index) {
           const int cell = cellOf(index);
           LabChase chase({plan.seeds.first + static_cast<std::uint32_t>(index % seeds), plan.OfficersOf(cell),
                           plan.ThievesOf(cell)});
-          const ChaseOutcome outcome = chase.Run(plan.maxFrames);
-          return ChaseResult{outcome.allCaughtFrame, outcome.captures};
+          return chase.Run(plan.maxFrames);
         },
         [&](std::uint64_t done) { progress.Update(done); });
   }
@@ -139,7 +138,6 @@ int Run(std::span<const std::string_view> args) {
   std::optional<PendingFile> table;
   if (csv) table.emplace(*csv);
 
-  StartHeadlessPlatform();
   const std::vector<SweepCell> summed = RunCells(plan, jobs);
   if (sharded) {
     SavePart(plan, summed, *table);

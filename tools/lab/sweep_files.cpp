@@ -5,9 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
+#include "platform/path_text.h"
 #include "tools/lab/heat_map.h"
 
 namespace {
@@ -22,7 +25,7 @@ constexpr int PartColumns = 6;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File OpenForWriting(const PendingFile& pending) {
-  File file(std::fopen(pending.WorkPath().c_str(), "wb"), &std::fclose);
+  File file(platform::OpenFile(pending.WorkPath().c_str(), "wb"), &std::fclose);
   if (!file) throw std::runtime_error("cannot write " + pending.Path() + ": " + std::strerror(errno));
   return file;
 }
@@ -120,37 +123,55 @@ void SavePart(const SweepPlan& plan, const std::vector<SweepCell>& cells, Pendin
 }
 
 SweepPart ReadPart(const std::string& path) {
-  if (std::filesystem::is_directory(path)) throw std::runtime_error("cannot read " + path + ": it is a folder");
-  std::ifstream in(path);
+  const std::filesystem::path file = platform::PathFromUtf8(path);
+  std::error_code unreadable;
+  if (std::filesystem::is_directory(file, unreadable))
+    throw std::runtime_error("cannot read " + path + ": it is a folder");
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+  return ReadPartText(path, text);
+}
+
+SweepPart ReadPartText(const std::string& path, std::string_view text) {
   auto fault = [&](int line, const std::string& what) {
     return std::runtime_error(path + ":" + std::to_string(line) + ": " + what);
   };
-  std::string line;
-  if (!std::getline(in, line) || !line.starts_with(PartMark)) {
+  // A line without its newline was cut off: however it reads, it is not
+  // what was written.
+  const std::size_t whole = text.rfind('\n') + 1;
+  const std::string_view cutOff = text.substr(whole);
+  std::vector<std::string_view> lines = Split(text.substr(0, whole), '\n');
+  lines.pop_back();  // after the last newline
+  if (lines.empty() || !lines[0].starts_with(PartMark)) {
     throw fault(1, "not a shard of a murvello-lab sweep (its first line is not '# murvello-lab VERSION sweep ...')");
   }
-  const std::vector<std::string_view> words = Split(std::string_view(line).substr(PartMark.size()), ' ');
+  const std::vector<std::string_view> words = Split(lines[0].substr(PartMark.size()), ' ');
   if (words.size() < 2 || words[1] != PartCommand) throw fault(1, "not a shard of a murvello-lab sweep");
-  SweepPart part{path, std::string(words[0]), {}, {}, false};
+  SweepPart part{path, std::string(words[0]), {}, {}, "its last line is missing"};
   try {
     part.plan = ReadPartPlan(std::span(words).subspan(2));
   } catch (const std::runtime_error& error) {
     throw fault(1, error.what());
   }
-  if (!std::getline(in, line) || line != PartCsvHeader) throw fault(2, std::string("not the header ") + PartCsvHeader);
+  if (lines.size() < 2 || lines[1] != PartCsvHeader) throw fault(2, std::string("not the header ") + PartCsvHeader);
 
   char complete[64];
-  for (int number = 3; std::getline(in, line); ++number) {
+  for (std::size_t k = 2; k < lines.size(); ++k) {
+    const int number = static_cast<int>(k) + 1;
     std::snprintf(complete, sizeof complete, CompleteLine, part.cells.size());
-    if (line == complete) {
-      part.complete = in.peek() == std::char_traits<char>::eof();
-      if (!part.complete) throw fault(number + 1, "lines after the last one");
-      break;
+    if (lines[k] == complete) {
+      if (k + 1 < lines.size() || !cutOff.empty()) throw fault(number + 1, "lines after the last one");
+      part.unfinished.clear();
+      return part;
     }
     SweepCell cell{};
-    if (!ReadCell(line, part.plan, cell)) throw fault(number, "not a cell of this sweep: '" + line + "'");
+    if (!ReadCell(lines[k], part.plan, cell)) {
+      throw fault(number, "not a cell of this sweep: '" + std::string(lines[k]) + "'");
+    }
     part.cells.push_back(cell);
   }
+  if (!cutOff.empty()) part.unfinished = "line " + std::to_string(lines.size() + 1) + " is cut off";
   return part;
 }

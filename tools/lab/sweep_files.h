@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/lab/output_file.h"
@@ -25,9 +26,13 @@ struct SweepPart {
   std::string version;
   SweepPlan plan;
   std::vector<SweepCell> cells;
-  bool complete;  // its last line is there and counts its cells
+  // Why the part is not complete (its last line missing, or cut off: a
+  // copy from another machine that stopped half-way); empty when complete.
+  std::string unfinished;
 };
 
 // Throws std::runtime_error naming the file (and line) when it cannot be
 // read or is no part of a sweep.
 SweepPart ReadPart(const std::string& path);
+// The same for the file's text.
+SweepPart ReadPartText(const std::string& path, std::string_view text);

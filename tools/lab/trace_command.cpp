@@ -8,6 +8,7 @@
 #include "tools/lab/agent_counts.h"
 #include "tools/lab/command.h"
 #include "tools/lab/lab_chase.h"
+#include "tools/lab/output_files.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ class CsvOut {
     buffer_.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, FloatDigits).ptr);
   }
 
+  // A full disk or a closed pipe ends the run at the first block lost.
   void Flush() {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size() || std::fflush(stdout) != 0) {
+      throw CannotWrite(StandardOutput);
+    }
     buffer_.clear();
   }
 
@@ -84,7 +88,6 @@ int Run(std::span<const std::string_view> args) {
   const AgentCounts counts = ReadAgentCounts(options);
   const int frames = options.Int("--frames", 1, std::numeric_limits<int>::max());
 
-  StartHeadlessPlatform();
   LabChase chase({seed, counts.officers, counts.thieves});
   const ChaseState& state = chase.State();
   CsvOut out;

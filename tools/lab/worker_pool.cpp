@@ -61,10 +61,10 @@ class Work {
   std::exception_ptr failure_;
 };
 
-void WorkerMain(Work& work, std::vector<ChaseResult>& results, const std::function<ChaseResult(std::uint64_t)>& run) {
+void WorkerMain(Work& work, const std::function<void(std::uint64_t)>& run) {
   try {
     for (std::uint64_t index = 0; work.Take(index);) {
-      results[index] = run(index);
+      run(index);
       work.Done();
     }
   } catch (...) {
@@ -81,18 +81,15 @@ int DefaultJobs() {
   return std::clamp(processors, 1, MaxJobs);
 }
 
-std::vector<ChaseResult> RunInWorkers(std::uint64_t count, int jobs,
-                                      const std::function<ChaseResult(std::uint64_t)>& run,
-                                      const std::function<void(std::uint64_t)>& progress) {
-  std::vector<ChaseResult> results(count);
+void RunIndexesInWorkers(std::uint64_t count, int jobs, const std::function<void(std::uint64_t)>& run,
+                         const std::function<void(std::uint64_t)>& progress) {
   Work work(count);
   {
     std::vector<std::jthread> workers;
     workers.reserve(static_cast<std::size_t>(jobs));
-    for (int w = 0; w < jobs; ++w) workers.emplace_back(WorkerMain, std::ref(work), std::ref(results), std::cref(run));
+    for (int w = 0; w < jobs; ++w) workers.emplace_back(WorkerMain, std::ref(work), std::cref(run));
     while (!work.WaitForWorkers(jobs)) progress(work.DoneCount());
     progress(work.DoneCount());
   }
   work.RethrowFailure();
-  return results;
 }

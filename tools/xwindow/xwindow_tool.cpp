@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/desktop/png_write.h"
+
 namespace {
 
 struct DisplayCloser {
@@ -134,12 +136,7 @@ Picture Crop(const Picture& picture, const Area& area) {
 int Shot(Display* d, Window w, const char* path) {
   Picture picture;
   if (!Grab(d, w, picture)) return 1;
-  png_image out{};
-  out.version = PNG_IMAGE_VERSION;
-  out.width = static_cast<png_uint_32>(picture.width);
-  out.height = static_cast<png_uint_32>(picture.height);
-  out.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&out, path, 0, picture.rgb.data(), 0, nullptr) != 0 ? 0 : 1;
+  return platform::WritePngFile(path, picture.rgb, picture.width, picture.height, false) ? 0 : 1;
 }
 
 bool ReadPng(const char* path, Picture& picture) {

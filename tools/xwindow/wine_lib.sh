@@ -1,4 +1,4 @@
-# Shared steps of the Windows tests; sourced.
+# Shared steps of the tests and measurements of the Windows programs under Wine; sourced.
 
 fail() {
   echo "FAIL: $*" >&2
