@@ -123,7 +123,9 @@ screenshots: build
 	$(BUILD)/murvello-lab shot --out docs/screenshots
 
 # The game as one web page, alone in WEB_BUILD/site/ for any static host (the
-# README lists its files). The desktop build makes the data and the glyph atlas.
+# README lists its files), on the decoders scripts/build-web-deps makes from
+# Debian's sources once (cached outside the clone). The desktop build makes
+# the data and the glyph atlas.
 web:
 	@scripts/install-deps play web
 	$(MAKE) build
@@ -131,7 +133,9 @@ web:
 
 web-only:
 	cmake --build $(BUILD) -j $(JOBS) -t murvello_web_data
-	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
+	deps=$$(JOBS=$(JOBS) scripts/build-web-deps | tail -n 1) && \
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMURVELLO_WEB_DEPS=$$deps \
+	  -DMURVELLO_NATIVE_BUILD=$(abspath $(BUILD))
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The game for Windows: $(WINDOWS_BUILD)/Murvello-<version>-windows-x64.zip,

@@ -1,8 +1,10 @@
 # Settings and libraries shared by the game's build and the fuzz build.
 include(${CMAKE_CURRENT_LIST_DIR}/compile_flags.cmake)
 
-# The web build (Emscripten) uses none of the desktop libraries.
+# The web build (Emscripten): the decoders' libraries that
+# scripts/build-web-deps made, none of the desktop's others.
 if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web-libraries.cmake)
   return()
 endif()
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the readers' fuzz targets with clang and runs each for a while on a
-# corpus seeded with the game's generated data and fuzz/seeds/.
+# corpus seeded with the game's generated data, fuzz/seeds/ and, where the
+# build made them beside the data, the decode table's made sounds (FLAC,
+# Opus, AIFF, 5.1 WAVE...).
 #   fuzz/fuzz.sh FUZZ_BUILD_DIR DATA_DIR SECONDS [TARGET...]
 #   (targets: image sound sweep_part key_script command_line)
 # Findings land in FUZZ_BUILD_DIR/findings/<target>/; the exit status is
@@ -32,7 +34,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 # nothing the short impacts do not already cover.
 max_len=65536
 
-declare -A seeds=([image]="png" [sound]="wav ogg flac opus")
+declare -A seeds=([image]="png" [sound]="wav ogg flac opus aiff")
 # Hand-made seeds (and every fault found, kept as a case) for the text readers.
 seed_dir=$(dirname "$0")/seeds
 
@@ -41,7 +43,8 @@ for target in "${targets[@]}"; do
   corpus=$build/corpus/$target findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
   for extension in ${seeds[$target]:-}; do
-    find "$data" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c -exec cp -n {} "$corpus"/ \;
+    find "$data" "$data/../made-sounds" -maxdepth 1 -name "*.$extension" -size -$((max_len + 1))c \
+      -exec cp -n {} "$corpus"/ \; 2>/dev/null || true
   done
   if [ -d "$seed_dir/$target" ]; then cp -n "$seed_dir/$target"/* "$corpus"/; fi
   echo "== fuzz_$target for ${seconds}s"

@@ -14,10 +14,8 @@
 #include "platform/canvas.h"
 #include "platform/file_prepare.h"
 #include "platform/font.h"
-#include "platform/image.h"
 #include "platform/loaded.h"
 #include "platform/platform.h"
-#include "platform/sound_file.h"
 
 namespace platform {
 
@@ -89,17 +87,5 @@ const Glyph* FindGlyph(char32_t code);
 FontMetrics CurrentFontMetrics();
 // Drops the font; the next text finds it again.
 void CloseFont();
-
-// PNG pictures.
-// Any PNG as straight RGBA; the reason (platform/image.h) for a file that is no PNG, damaged, or too large.
-Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes);
-// Writes 0x00RRGGBB pixels as an 8-bit RGB PNG file; false on failure.
-bool SavePng(const char* path, std::span<const Color> pixels, int width, int height);
-
-// Sound files, decoded for the mixer (platform/sound_file.h).
-// The file's headers, with the reason when the game refuses the file.
-SoundProbe ProbeSound(std::span<const std::uint8_t> bytes);
-// Interleaved signed 16-bit stereo at MixRate, wider sounds folded down; nothing when refused or decoding to nothing.
-std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/backend.h"
 #include "platform/file_bytes.h"
+#include "platform/png.h"
+#include "platform/sound_decode.h"
 #include "platform/sound_file.h"
 
 namespace platform {

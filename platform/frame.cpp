@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
+#include "platform/png.h"
 
 namespace platform {
 namespace {

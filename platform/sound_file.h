@@ -1,9 +1,8 @@
 // Sound files decoded into the mixer's format, once at load time, read from
-// memory, folded down to stereo and resampled to the mix rate (ProbeSound and
-// DecodeForMixer in backend.h). A sound the game plays is one of the
-// containers the backend reads (the desktop's: every one libsndfile
-// recognises, WAVE in its common forms, AIFF, AU, CAF, W64, RF64, FLAC, Ogg
-// Vorbis and Opus, MP3 and rarer ones), within the limits below, with at
+// memory, folded down to stereo and resampled to the mix rate
+// (platform/sound_decode.h). A sound the game plays is one of the containers
+// libsndfile reads (WAVE in its common forms, AIFF, AU, CAF, W64, RF64, FLAC,
+// Ogg Vorbis and Opus, and rarer ones), within the limits below, with at
 // least one frame. It decodes to exactly frames × MixRate / rate frames (to
 // within one); mono is heard on both sides and wider sounds are folded down
 // (DownmixGains).
@@ -40,7 +39,7 @@ struct SoundProbe {
 };
 
 constexpr const char* NotASound =
-    "not a sound file the game reads (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis or Opus, MP3)";
+    "not a sound file the game reads (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis or Opus)";
 // Why a sound is refused that the file's headers cannot tell.
 constexpr const char* UndecodableSound = "damaged: its sound does not decode";
 

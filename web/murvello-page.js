@@ -28,14 +28,15 @@
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
   // are kept, as base64 RGBA; hashes= keeps a hash of every frame's; with
-  // chases= the trace table and the captures of one whole chase instead.
+  // chases= the trace table and the captures of one whole chase instead;
+  // with decodes= the decode table of data/.
   // hold= names frames that the game waits before until murvelloRelease(frame).
   const frameList = (name) => new Set((params.get(name) || '').split(',').filter(Boolean).map(Number));
   const shotFrames = frameList('shots');
   const heldFrames = frameList('hold');
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
-    traceTable: null, captures: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
+    traceTable: null, captures: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
   });
   let lastFrameAt = null;
 
@@ -245,49 +246,6 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // A decoded sound as a RIFF WAVE file of signed 16-bit samples.
-  function pcmWave(buffer) {
-    const channels = buffer.numberOfChannels;
-    const dataBytes = buffer.length * channels * 2;
-    const header = new DataView(new ArrayBuffer(44));
-    const text = (at, value) => [...value].forEach((c, i) => header.setUint8(at + i, c.charCodeAt(0)));
-    text(0, 'RIFF'); header.setUint32(4, 36 + dataBytes, true); text(8, 'WAVE');
-    text(12, 'fmt '); header.setUint32(16, 16, true); header.setUint16(20, 1, true);
-    header.setUint16(22, channels, true); header.setUint32(24, buffer.sampleRate, true);
-    header.setUint32(28, buffer.sampleRate * channels * 2, true); header.setUint16(32, channels * 2, true);
-    header.setUint16(34, 16, true); text(36, 'data'); header.setUint32(40, dataBytes, true);
-    const file = new Uint8Array(44 + dataBytes);
-    file.set(new Uint8Array(header.buffer));
-    // The header is 44 bytes, so the samples start aligned for a 16-bit view.
-    const samples = new Int16Array(file.buffer, 44);
-    for (let c = 0; c < channels; c += 1) {
-      const plane = buffer.getChannelData(c);
-      for (let i = 0; i < buffer.length; i += 1) {
-        samples[i * channels + c] = Math.max(-32768, Math.min(32767, Math.round(plane[i] * 32767)));
-      }
-    }
-    return file;
-  }
-
-  // Ogg Vorbis decodes in the browser, off the page's thread and far faster
-  // than in the module; the module then reads WAVE. A file the browser cannot
-  // decode stays as it is for the module's own decoder.
-  async function decodeOgg(bytes) {
-    if (!window.OfflineAudioContext) return bytes;
-    try {
-      const decoder = new OfflineAudioContext(1, 1, AudioRate);
-      return pcmWave(await decoder.decodeAudioData(bytes.slice().buffer));
-    } catch (error) {
-      return bytes;
-    }
-  }
-
-  // Oggs this long (the music) decode while the game already runs: the
-  // module finds the Ogg itself at first, and the WAVE once its path has
-  // left `decoding` (see BrowserStillDecoding).
-  const BackgroundOggBytes = 200000;
-  const decoding = new Set();
-
   // One data file into the module's file system. A file that fails is named
   // on the canvas and the game goes on without it, as on the desktop.
   async function loadDataFile(name) {
@@ -299,17 +257,7 @@
       showFailure(error.message);
       return;
     }
-    if (!name.endsWith('.ogg')) {
-      Module.FS.writeFile(path, bytes);
-    } else if (bytes.length < BackgroundOggBytes) {
-      Module.FS.writeFile(path, await decodeOgg(bytes));
-    } else {
-      Module.FS.writeFile(path, bytes);
-      decoding.add(path);
-      decodeOgg(bytes)
-        .then((wave) => Module.FS.writeFile(path, wave))
-        .finally(() => decoding.delete(path));
-    }
+    Module.FS.writeFile(path, bytes);
   }
 
   // The pictures, each on its own, and the key script, before main: the
@@ -322,8 +270,10 @@
   async function loadData() {
     Module.FS.mkdir('/data');
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    lateFiles.push(...names.filter((name) => !name.endsWith('.png')));
-    await Promise.all(names.filter((name) => name.endsWith('.png')).map(loadDataFile));
+    // The decode table reads every file before any frame.
+    const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
+    lateFiles.push(...names.filter((name) => !early.includes(name)));
+    await Promise.all(early.map(loadDataFile));
     if (params.has('script')) {
       Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
     }
@@ -337,6 +287,7 @@
     canvas,
     murvelloReplay: {
       seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
+      decodes: params.has('decodes') ? 1 : 0,
     },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
@@ -349,7 +300,6 @@
       stats.heldAt = frame;
       return true;
     },
-    murvelloStillDecoding(path) { return decoding.has(Module.FS.lookupPath(path).path); },
     murvelloStillFetching() { return stillFetching; },
     murvelloPutCanvas(rgba) {
       image.data.set(rgba);
@@ -384,6 +334,10 @@
     murvelloChasesDone(table, captures) {
       stats.traceTable = table;
       stats.captures = captures;
+      stats.done = true;
+    },
+    murvelloDecodesDone(table) {
+      stats.decodeTable = table;
       stats.done = true;
     },
     murvelloGameEnded(path) {

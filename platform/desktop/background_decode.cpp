@@ -5,11 +5,10 @@
 #include <future>
 #include <stop_token>
 
-#include "platform/desktop/stoppable_decode.h"
 #include "platform/desktop/thread_niceness.h"
 #include "platform/mixer.h"
 #include "platform/say.h"
-#include "platform/sound_file.h"
+#include "platform/sound_decode.h"
 
 namespace platform {
 namespace {
@@ -27,18 +26,21 @@ std::vector<PendingDecode> pending;
 
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path) {
   std::stop_source stop;
-  auto decode = [handle, bytes = std::move(bytes), path = std::move(path), stopped = stop.get_token()] {
+  auto work = [handle, bytes = std::move(bytes), path = std::move(path), stopped = stop.get_token()] {
     SetThreadNiceness(BackgroundNiceness);
-    auto samples = DecodeForMixer(bytes, stopped);
+    SoundDecode decode(bytes);
+    while (!stopped.stop_requested() && decode.Step()) {
+    }
     // Stopped: the clip it was for goes too.
     if (stopped.stop_requested()) return;
+    auto samples = decode.Take();
     if (!samples) {
       Say("%s does not decode; it stays silent", path.c_str());
       return;
     }
     SetClipSamples(handle, std::move(*samples));
   };
-  pending.push_back({handle, stop, std::async(std::launch::async, std::move(decode))});
+  pending.push_back({handle, stop, std::async(std::launch::async, std::move(work))});
 }
 
 void WaitForDecode(int handle) {

@@ -18,6 +18,7 @@
 #include "platform/file_bytes.h"
 #include "platform/key_state.h"
 #include "platform/mixer.h"
+#include "platform/png.h"
 #include "platform/settings.h"
 
 namespace platform {

@@ -1,17 +1,17 @@
-// Long sounds in the page. The browser decodes the music's Ogg on its own
-// thread while the game already shows the title, and rewrites the file as a
-// WAVE; the module picks that up between frames. Should the game need the
-// sound first, the module decodes the bytes it holds itself.
+// Long sounds in the page, which has one thread: the music decodes a chunk
+// at a time while the frame loop sleeps, with the shared decoder, so the
+// title shows without waiting for it. Should the game need the sound first,
+// the rest decodes at once.
+#include <emscripten.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 
 #include "platform/backend.h"
-#include "platform/file_bytes.h"
 #include "platform/mixer.h"
 #include "platform/say.h"
-#include "platform/sound_file.h"
+#include "platform/sound_decode.h"
 #include "platform/web/background_decode_web.h"
-#include "platform/web/page.h"
 
 namespace platform {
 namespace {
@@ -20,50 +20,44 @@ struct PendingDecode {
   int handle;
   std::vector<std::uint8_t> bytes;
   std::string path;
+  std::unique_ptr<SoundDecode> decode;  // reads `bytes`, whose buffer stays put when this moves
 };
 
 std::vector<PendingDecode> pending;
 
-void Decode(const PendingDecode& decode, std::span<const std::uint8_t> bytes) {
-  auto samples = DecodeForMixer(bytes);
+void Finish(PendingDecode& finished) {
+  auto samples = finished.decode->Take();
   if (!samples) {
-    Say("%s does not decode; it stays silent", decode.path.c_str());
+    Say("%s does not decode; it stays silent", finished.path.c_str());
     return;
   }
-  SetClipSamples(decode.handle, std::move(*samples));
-}
-
-// What the browser made of the file, or the bytes loaded when it is gone.
-void DecodeBrowserResult(const PendingDecode& decode) {
-  const auto bytes = ReadFileBytes(decode.path.c_str());
-  Decode(decode, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(decode.bytes));
+  SetClipSamples(finished.handle, std::move(*samples));
 }
 
 }  // namespace
 
 void DecodeInBackground(int handle, std::vector<std::uint8_t> bytes, std::string path) {
-  pending.push_back({handle, std::move(bytes), std::move(path)});
+  auto decode = std::make_unique<SoundDecode>(bytes);
+  pending.push_back({handle, std::move(bytes), std::move(path), std::move(decode)});
 }
 
 void WaitForDecode(int handle) {
   const auto found = std::find_if(pending.begin(), pending.end(), [&](const auto& p) { return p.handle == handle; });
   if (found == pending.end()) return;
-  if (BrowserStillDecoding(found->path.c_str())) {
-    Decode(*found, found->bytes);
-  } else {
-    DecodeBrowserResult(*found);
+  while (found->decode->Step()) {
   }
+  Finish(*found);
   pending.erase(found);
 }
 
 void StopAllDecodes() { pending.clear(); }
 
-void TakeFinishedDecodes() {
-  std::erase_if(pending, [](const PendingDecode& decode) {
-    if (BrowserStillDecoding(decode.path.c_str())) return false;
-    DecodeBrowserResult(decode);
-    return true;
-  });
+void DecodeUntil(double deadlineMs) {
+  while (!pending.empty() && emscripten_get_now() < deadlineMs) {
+    if (pending.front().decode->Step()) continue;
+    Finish(pending.front());
+    pending.erase(pending.begin());
+  }
 }
 
 }  // namespace platform

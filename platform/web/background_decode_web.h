@@ -3,8 +3,9 @@
 
 namespace platform {
 
-// Puts in place every long sound whose decoding the browser has finished;
-// called while the frame loop sleeps.
-void TakeFinishedDecodes();
+// Decodes the long sounds under way, chunk by chunk, until the page's clock
+// (emscripten_get_now) reaches the deadline or none is left; each sound that
+// ends goes into the mixer.
+void DecodeUntil(double deadlineMs);
 
 }  // namespace platform

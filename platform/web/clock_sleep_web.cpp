@@ -1,7 +1,11 @@
 // Sleeping in the browser: the frame loop stays as it is and yields to the
-// page (Asyncify), which draws, plays and handles keys meanwhile. Sounds
-// that the browser has decoded meanwhile go into the mixer after the yield.
+// page (Asyncify), which draws, plays and handles keys meanwhile. The first
+// half of each sleep decodes the long sounds under way; the page keeps the
+// rest.
 #include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -10,8 +14,11 @@
 namespace platform {
 
 void SleepOnSystemClock(int ms) {
-  emscripten_sleep(static_cast<unsigned>(ms));
-  TakeFinishedDecodes();
+  const double start = emscripten_get_now();
+  DecodeUntil(start + ms / 2.0);
+  const double left = start + ms - emscripten_get_now();
+  // Even with no time left the page gets its turn.
+  emscripten_sleep(static_cast<unsigned>(std::lround(std::max(left, 0.0))));
 }
 
 }  // namespace platform

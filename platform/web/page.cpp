@@ -13,9 +13,6 @@ EM_JS(void, murvello_set_title, (const char* title), { document.title = UTF8ToSt
 EM_JS(void, murvello_request_fullscreen, (int on), { Module.murvelloRequestFullscreen(on != 0); });
 EM_JS(void, murvello_start_audio, (), { Module.murvelloStartAudio(); });
 EM_JS(void, murvello_stop_audio, (), { Module.murvelloStopAudio(); });
-EM_JS(int, murvello_still_decoding, (const char* path), {
-  return Module.murvelloStillDecoding(UTF8ToString(path)) ? 1 : 0;
-});
 EM_JS(int, murvello_still_fetching, (), { return Module.murvelloStillFetching() ? 1 : 0; });
 // clang-format on
 
@@ -29,7 +26,6 @@ void SetPageTitle(const char* title) { murvello_set_title(title); }
 void RequestPageFullscreen(bool on) { murvello_request_fullscreen(on ? 1 : 0); }
 void StartPageAudio() { murvello_start_audio(); }
 void StopPageAudio() { murvello_stop_audio(); }
-bool BrowserStillDecoding(const char* path) { return murvello_still_decoding(path) != 0; }
 bool PageStillFetching() { return murvello_still_fetching() != 0; }
 
 }  // namespace platform

@@ -18,10 +18,6 @@ void RequestPageFullscreen(bool on);
 // it: after the first key press).
 void StartPageAudio();
 void StopPageAudio();
-// True while the browser still decodes the sound file at `path` in the
-// background; once done, the file holds what it made of it (a WAVE, or the
-// same bytes when it could not decode them).
-bool BrowserStillDecoding(const char* path);
 // True until the page has fetched the files it fetches only once the title
 // shows: the sounds and the glyph atlas.
 bool PageStillFetching();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/png.h"
 #include "platform/sound_file.h"
 #include "present/asset_report.h"
 #include "present/assets.h"

@@ -1,7 +1,7 @@
 // PNG loading: every colour type comes out as the same pixels; damaged or
 // oversized files are refused.
-#include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/png.h"
 #include "tests/platform/fixtures.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/backend.h"
+#include "platform/png.h"
 #include "tests/platform/fixtures.h"
 
 namespace {

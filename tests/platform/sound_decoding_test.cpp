@@ -11,8 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/backend.h"
-#include "platform/desktop/stoppable_decode.h"
+#include "platform/sound_decode.h"
 #include "tests/platform/fixtures.h"
 #include "tools/assetgen/sound_writer.h"
 
@@ -210,14 +209,17 @@ TEST(SoundDecodingTest, SixteenBitAtTheMixRateComesBackBitForBit) {
   EXPECT_EQ(std::memcmp(stereo->data(), wave.data() + 44, 1200), 0);
 }
 
-TEST(SoundDecodingTest, AStoppedDecodeGivesNothing) {
+TEST(SoundDecodingTest, AStepwiseDecodeGivesTheWholeSoundOnlyAtItsEnd) {
   // At the mix rate the frames are copied, at any other resampled.
   for (const int rate : {MixRate, 22050}) {
     const Bytes wave = EncodeWave({16, 2, rate, 4096});
-    std::stop_source stop;
-    ASSERT_TRUE(DecodeForMixer(wave, stop.get_token()).has_value()) << rate;
-    stop.request_stop();
-    EXPECT_FALSE(DecodeForMixer(wave, stop.get_token()).has_value()) << rate;
+    platform::SoundDecode decode(wave);
+    int steps = 1;
+    ASSERT_TRUE(decode.Step()) << rate;
+    EXPECT_FALSE(decode.Take().has_value()) << rate << ": taken halfway";
+    while (decode.Step()) ++steps;
+    EXPECT_GE(steps, 4) << rate << ": 4,096 frames in chunks of 1,024";
+    EXPECT_EQ(decode.Take(), DecodeForMixer(wave)) << rate;
   }
 }
 

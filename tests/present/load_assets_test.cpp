@@ -11,6 +11,7 @@
 #include "platform/file_bytes.h"
 #include "platform/headless.h"
 #include "platform/program_file.h"
+#include "platform/sound_decode.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 #include "present/asset_files.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's web page in headless Chromium against the desktop's headless run.
 
-page_test.py SITE_DIR LAB TRACE_TABLE
+page_test.py SITE_DIR LAB TRACE_TABLE MADE_SOUNDS DECODE_TABLE
 
 Requires SITE_DIR (the page as `make web` leaves it) to hold the page's files
 and nothing else, each named in the README. Serves a copy on localhost, then:
@@ -17,7 +17,11 @@ and nothing else, each named in the README. Serves a copy on localhost, then:
   and the other files load (Enter shows the setup screen with its texts);
 - has the page's module run the trace table and a whole 50 x 50 chase, and
   requires the table to equal TRACE_TABLE (made on Linux x86-64) and every
-  capture to equal `murvello-lab chase`.
+  capture to equal `murvello-lab chase`;
+- has the page's module decode its data files and the sounds in MADE_SOUNDS
+  (served beside them in a copy of the page) and requires the decode table to
+  equal DECODE_TABLE, as on Linux and Windows, but that a sound may lie
+  within SOUND_BOUND of Linux's decode of it.
 Prints the page's load time and frame periods. Exits 77 (skipped) with the
 reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
@@ -45,6 +49,11 @@ STOP = max(SHOTS.values())
 WIDTH, HEIGHT = 640, 480
 # The setup screen's heading, above the lines that the blinking cursor changes.
 HEADING_ROWS = 140
+# How far, in 16-bit steps, the page's sound samples may lie from Linux's and
+# Windows's (docs/decoding.md): Debian's libvorbis is built with -ffast-math,
+# whose reassociated sums Emscripten's compiler does not make, and libsoxr
+# resamples with SSE on x86-64 and without in the page.
+SOUND_BOUND = 1
 # Frames the page must run on after Esc on the title.
 FRAMES_AFTER_ESC = 30
 
@@ -266,8 +275,56 @@ def check_chases(browser, base, lab, trace_table):
     return failures
 
 
+def check_decodes(browser, base, decode_table):
+    """The page's decode table against Linux's: every line equal, but that a
+    sound may lie within SOUND_BOUND of Linux's decode (its reference, decoded
+    beside it in the page)."""
+    browser.get(f'{base}/decodes/index.html?decodes=1')
+    wait_for(browser, 'window.murvelloStats && murvelloStats.done', PLAY_LIMIT_S)
+    lines = browser.execute_script('return murvelloStats.decodeTable;').splitlines()
+    table = [line for line in lines if ' deviates' not in line]
+    deviations = {line.split(' ')[0]: line for line in lines if ' deviates' in line}
+    expected = open(decode_table).read().splitlines()
+    failures, bounded = [], []
+    for got, want in zip(table, expected):
+        if got == want:
+            continue
+        name = want.split(' ')[0]
+        deviation = deviations.get(name, '')
+        most = deviation.split(' deviates by at most ')[-1].split(' ')[0]
+        if got.split(' ')[:3] == want.split(' ')[:3] and want.split(' ')[1] == 'sound' and most.isdigit() \
+                and int(most) <= SOUND_BOUND:
+            bounded.append(deviation)
+        else:
+            failures.append(f'page {got!r}, expected {want!r} {deviation}'.strip())
+    if len(table) != len(expected):
+        failures.append(f'the page gave {len(table)} lines, expected {len(expected)}')
+    print(f'decode table in the page: {len(table)} files, {len(table) - len(bounded) - len(failures)} identical to '
+          f'{decode_table}, {len(bounded)} within {SOUND_BOUND} of Linux, {len(failures)} beyond')
+    for line in bounded:
+        print(f'  {line}')
+    return [f'decode table: {line}' for line in failures]
+
+
+def with_made_sounds(site, made_sounds, lab):
+    """The page with the made sounds beside its data files and Linux's decode
+    of each sound as NAME.reference, all listed for it to load."""
+    data = os.path.join(site, 'data')
+    names = sorted(name for name in os.listdir(made_sounds) if not name.startswith('.'))
+    for name in names:
+        shutil.copy(os.path.join(made_sounds, name), os.path.join(data, name))
+    references = []
+    for name in sorted(os.listdir(data)):
+        if not name.endswith(('.png', '.txt', '.bin')):
+            subprocess.run([lab, 'decode', os.path.join(data, name), '--out', os.path.join(data, f'{name}.reference')],
+                           check=True, capture_output=True)
+            references.append(f'{name}.reference')
+    with open(os.path.join(data, 'files.txt'), 'a') as listing:
+        listing.write(''.join(f'{name}\n' for name in names + references))
+
+
 def main():
-    web_dir, lab, trace_table = (os.path.abspath(arg) for arg in sys.argv[1:4])
+    web_dir, lab, trace_table, made_sounds, decode_table = (os.path.abspath(arg) for arg in sys.argv[1:6])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
     failures = check_site(web_dir, README)
@@ -280,6 +337,9 @@ def main():
         missing = os.path.join(served, 'missing')
         shutil.copytree(web_dir, missing)
         os.remove(os.path.join(missing, MISSING_FILE))
+        decodes = os.path.join(served, 'decodes')
+        shutil.copytree(web_dir, decodes)
+        with_made_sounds(decodes, made_sounds, lab)
         frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
         server = serve(served)
         base = f'http://127.0.0.1:{server.server_address[1]}'
@@ -288,6 +348,7 @@ def main():
             failures += check_real_keys(browser, base, frames)
             failures += check_missing_file(browser, base, frames)
             failures += check_chases(browser, base, lab, trace_table)
+            failures += check_decodes(browser, base, decode_table)
         finally:
             browser.quit()
             server.shutdown()

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/desktop/png_write.h"
 #include "platform/path_text.h"
+#include "platform/png_write.h"
 
 namespace assetgen {
 

@@ -103,6 +103,8 @@ std::vector<std::uint8_t> EncodeSound(std::span<const float> interleaved, const 
   {
     std::unique_ptr<SNDFILE, SndfileClose> file(sf_open_virtual(&io, SFM_WRITE, &info, &memory));
     if (!file) throw std::runtime_error(std::string("libsndfile refuses the format: ") + sf_strerror(nullptr));
+    // A float WAVE's PEAK chunk carries the time of writing: the same sound must give the same bytes.
+    sf_command(file.get(), SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
     double compression = 1.0 - VorbisQuality;
     sf_command(file.get(), SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
     // In small pieces: libvorbis takes each piece's size on the stack.

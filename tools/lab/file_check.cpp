@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/file_bytes.h"
+#include "platform/png.h"
+#include "platform/sound_decode.h"
 #include "platform/sound_file.h"
 #include "platform/sprites.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/png.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/desktop/sound_reader.h"
+#include "platform/sound_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +82,10 @@ SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
   // A zeroed SF_INFO asks libsndfile to recognise the container from its
   // header; header-less (raw) data is never taken that way.
   file_ = sf_open_virtual(&io, SFM_READ, &info_, &memory_);
+  if (file_ != nullptr && (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+    sf_close(file_);
+    file_ = nullptr;
+  }
   if (file_ != nullptr && readable()) gains_ = GainsFor(file_, info_.channels);
 }
 

@@ -14,8 +14,9 @@ namespace platform {
 class SoundReader {
  public:
   // Opens every container libsndfile recognises from the bytes themselves
-  // (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis and Opus, MP3 and its
-  // rarer ones); header-less data never.
+  // (WAVE, AIFF, AU, CAF, W64, RF64, FLAC, Ogg Vorbis and Opus, and rarer
+  // ones); header-less data never, and MPEG never: only Debian's own
+  // libsndfile reads it, and a sound plays alike on every system or nowhere.
   explicit SoundReader(std::span<const std::uint8_t> bytes);
   ~SoundReader();
   SoundReader(const SoundReader&) = delete;

@@ -1,4 +1,4 @@
-#include "platform/backend.h"
+#include "platform/sound_decode.h"
 
 #include <soxr.h>
 
@@ -8,8 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/desktop/sound_reader.h"
-#include "platform/desktop/stoppable_decode.h"
+#include "platform/sound_reader.h"
 
 namespace platform {
 namespace {
@@ -98,35 +97,73 @@ SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes)
   return {shape, {}};
 }
 
-// Streams the reader through the resampler into `out`; false when the sound
-// grows too long, the resampler fails or a stop is requested.
-bool Resample(SoundReader& reader, soxr* resampler, MixerSamples& out, const std::stop_token& stop) {
-  std::array<float, ChunkFrames * MixChannels> input;
-  std::vector<float> output(ResampledChunkFrames * MixChannels);
-  for (bool ending = false;;) {
-    if (stop.stop_requested()) return false;
-    const std::size_t read = ending ? 0 : reader.ReadStereo(input);
-    ending = read == 0;
+}  // namespace
+
+struct SoundDecode::State {
+  explicit State(std::span<const std::uint8_t> bytes) : reader(bytes), probe(Probe(reader, bytes)) {}
+
+  SoundReader reader;
+  SoundProbe probe;
+  Resampler resampler;  // none at the mix rate
+  std::optional<MixerSamples> out;
+  std::array<float, ChunkFrames * MixChannels> input{};
+  std::vector<float> output;
+  bool flushing = false;
+  bool ended = false;
+  bool failed = false;
+};
+
+SoundDecode::SoundDecode(std::span<const std::uint8_t> bytes) : state_(std::make_unique<State>(bytes)) {
+  State& s = *state_;
+  if (!s.probe.refusal.empty()) {
+    s.ended = s.failed = true;
+    return;
+  }
+  const SoundShape& shape = s.probe.shape;
+  const std::int64_t plausible =
+      shape.frames == UnknownFrames
+          ? 0
+          : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
+  s.out.emplace(plausible * MixRate / shape.rate);
+  if (shape.rate == MixRate) return;
+  s.resampler = MakeResampler(shape.rate);
+  s.output.resize(ResampledChunkFrames * MixChannels);
+  if (!s.resampler) s.ended = s.failed = true;
+}
+
+SoundDecode::~SoundDecode() = default;
+
+// A chunk read, then resampled (a null input tells the resampler to flush
+// what it still holds) or copied as it is.
+bool SoundDecode::Step() {
+  State& s = *state_;
+  if (s.ended) return false;
+  const std::size_t read = s.flushing ? 0 : s.reader.ReadStereo(s.input);
+  std::span<const float> stereo(s.input.data(), read * MixChannels);
+  bool last = read == 0;
+  if (s.resampler) {
+    s.flushing = read == 0;
     std::size_t produced = 0;
-    // A null input tells the resampler to flush what it still holds.
-    if (soxr_process(resampler, ending ? nullptr : input.data(), read, nullptr, output.data(), ResampledChunkFrames,
-                     &produced) != nullptr) {
+    if (soxr_process(s.resampler.get(), s.flushing ? nullptr : s.input.data(), read, nullptr, s.output.data(),
+                     ResampledChunkFrames, &produced) != nullptr) {
+      s.ended = s.failed = true;
       return false;
     }
-    if (!out.Append({output.data(), produced * MixChannels})) return false;
-    if (ending && produced == 0) return true;
+    stereo = {s.output.data(), produced * MixChannels};
+    last = s.flushing && produced == 0;
   }
+  if (!s.out->Append(stereo)) s.failed = true;
+  s.ended = last || s.failed;
+  return !s.ended;
 }
 
-bool Copy(SoundReader& reader, MixerSamples& out, const std::stop_token& stop) {
-  std::array<float, ChunkFrames * MixChannels> input;
-  while (const std::size_t read = reader.ReadStereo(input)) {
-    if (stop.stop_requested() || !out.Append({input.data(), read * MixChannels})) return false;
-  }
-  return true;
+std::optional<std::vector<std::int16_t>> SoundDecode::Take() {
+  State& s = *state_;
+  if (!s.ended || s.failed) return std::nullopt;
+  auto samples = s.out->Take();
+  if (samples.empty()) return std::nullopt;
+  return samples;
 }
-
-}  // namespace
 
 SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
   const SoundReader reader(bytes);
@@ -134,28 +171,10 @@ SoundProbe ProbeSound(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes) {
-  return DecodeForMixer(bytes, std::stop_token{});
-}
-
-std::optional<std::vector<std::int16_t>> DecodeForMixer(std::span<const std::uint8_t> bytes, std::stop_token stop) {
-  SoundReader reader(bytes);
-  const SoundProbe probe = Probe(reader, bytes);
-  if (!probe.refusal.empty()) return std::nullopt;
-  const SoundShape& shape = probe.shape;
-  const std::int64_t plausible =
-      shape.frames == UnknownFrames
-          ? 0
-          : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
-  MixerSamples out(plausible * MixRate / shape.rate);
-  if (shape.rate == MixRate) {
-    if (!Copy(reader, out, stop)) return std::nullopt;
-  } else {
-    const Resampler resampler = MakeResampler(shape.rate);
-    if (!resampler || !Resample(reader, resampler.get(), out, stop)) return std::nullopt;
+  SoundDecode decode(bytes);
+  while (decode.Step()) {
   }
-  auto samples = out.Take();
-  if (samples.empty()) return std::nullopt;
-  return samples;
+  return decode.Take();
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 // PNG encoding of a frame.
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/desktop/png_write.h"
+#include "platform/png.h"
+#include "platform/png_write.h"
 
 namespace platform {
 
