@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop/png_write.h"
+#include "platform/png_write.h"
 
 namespace {
 
