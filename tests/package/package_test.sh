@@ -46,6 +46,8 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+# A stop from outside (ctest's time limit) still purges.
+trap 'exit 1' INT TERM HUP
 
 from_source() { find /usr/local -path '*murvello*' \( -type f -o -type l \) -exec sha256sum {} + 2>/dev/null | sort; }
 before=$(from_source)
@@ -55,8 +57,9 @@ deb=$(JOBS=2 "$SOURCE/scripts/build-deb" "$SOURCE" "$work" | grep '/murvello_.*\
   { echo "FAIL: the package did not build (or lintian found faults)" >&2; exit 1; }
 echo "package built and lintian clean in $((SECONDS - started)) s: ${deb##*/}"
 
-apt install --no-install-recommends "$deb" >/dev/null || { echo "FAIL: apt-get install $deb" >&2; exit 1; }
+# Purged even when the install stops half way (unpacked, not configured).
 installed=1
+apt install --no-install-recommends "$deb" >/dev/null || { echo "FAIL: apt-get install $deb" >&2; exit 1; }
 for file in "${INSTALLED[@]}"; do
   [ -e "$file" ] || fail "$file is not installed"
 done
