@@ -1,5 +1,7 @@
 #include "tools/decode_table/decode_table.h"
 
+#include "platform/path_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "platform/png.h"
 #include "platform/sound_decode.h"
 
@@ -58,9 +61,9 @@ std::string DecodeTable(std::span<const std::filesystem::path> folders) {
   for (const auto& folder : folders) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      const std::string extension = entry.path().extension().string();
+      const std::string extension = platform::Utf8FromPath(entry.path().extension());
       if (std::find(DecodedExtensions.begin(), DecodedExtensions.end(), extension) == DecodedExtensions.end()) continue;
-      files.emplace(entry.path().filename().string(), entry.path());
+      files.emplace(platform::Utf8FromPath(entry.path().filename()), entry.path());
     }
   }
   std::string table;

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "tools/assetgen/sound_writer.h"
 
 namespace {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::filesystem::path folder(argv[1]);
+    const std::filesystem::path folder = platform::PathFromUtf8(argv[1]);
     std::filesystem::create_directories(folder);
     for (const MadeSound& sound : MadeSounds) {
       assetgen::WriteSound(folder / sound.name, Chords(sound.rate, sound.channels),
