@@ -1,8 +1,9 @@
 // Sleeping on Windows: winpthreads' clock_nanosleep takes only the realtime
 // clock and fails at once for the monotonic one, so the thread waits on a
 // waitable timer, high-resolution where the system has it.
-#include <timeapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <timeapi.h>
 
 #include <memory>
 
