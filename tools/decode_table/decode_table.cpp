@@ -1,7 +1,5 @@
 #include "tools/decode_table/decode_table.h"
 
-#include "platform/path_text.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -75,21 +73,24 @@ std::string DecodeTable(std::span<const std::filesystem::path> folders) {
   return table;
 }
 
-std::string DeviationLine(const std::string& name, std::span<const std::uint8_t> bytes,
-                          std::span<const std::uint8_t> reference) {
+std::optional<Deviation> Deviate(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> reference) {
   // A reference at the mix rate in 16-bit stereo decodes to its own samples.
   const auto decoded = platform::DecodeForMixer(bytes);
   const auto expected = platform::DecodeForMixer(reference);
-  if (!decoded || !expected) return name + " deviates: " + (decoded ? "no reference" : "no sound") + "\n";
-  const std::size_t count = std::max(decoded->size(), expected->size());
-  int most = 0;
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const int deviation =
-        i < decoded->size() && i < expected->size() ? std::abs((*decoded)[i] - (*expected)[i]) : 65535;
-    most = std::max(most, deviation);
-    if (deviation != 0) ++differing;
+  if (!decoded || !expected) return std::nullopt;
+  Deviation deviation{0, 0, std::max(decoded->size(), expected->size())};
+  for (std::size_t i = 0; i < deviation.samples; ++i) {
+    const int apart = i < decoded->size() && i < expected->size() ? std::abs((*decoded)[i] - (*expected)[i]) : 65535;
+    deviation.most = std::max(deviation.most, apart);
+    if (apart != 0) ++deviation.differing;
   }
-  return name + " deviates by at most " + std::to_string(most) + " in " + std::to_string(differing) + " of " +
-         std::to_string(count) + " samples\n";
+  return deviation;
+}
+
+std::string DeviationLine(const std::string& name, std::span<const std::uint8_t> bytes,
+                          std::span<const std::uint8_t> reference) {
+  const auto deviation = Deviate(bytes, reference);
+  if (!deviation) return name + " deviates: " + (platform::DecodeForMixer(bytes) ? "no reference" : "no sound") + "\n";
+  return name + " deviates by at most " + std::to_string(deviation->most) + " in " +
+         std::to_string(deviation->differing) + " of " + std::to_string(deviation->samples) + " samples\n";
 }

@@ -4,8 +4,10 @@
 // Linux, Windows and the browser must reproduce exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,6 +19,17 @@ std::string DecodeLine(const std::string& name, std::span<const std::uint8_t> by
 // A line for each file of the folders whose name ends in .png, .wav, .ogg,
 // .opus, .flac or .aiff, in the order of their names.
 std::string DecodeTable(std::span<const std::filesystem::path> folders);
+
+// How far a sound as the game decodes it lies from a reference, the 16-bit
+// stereo 44,100 Hz WAVE that `murvello-lab decode` wrote of the same file on
+// another system: the largest step between them, in how many of how many
+// samples (samples beyond the shorter count as the full scale apart).
+struct Deviation {
+  int most;
+  std::size_t differing;
+  std::size_t samples;
+};
+std::optional<Deviation> Deviate(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> reference);
 
 // "NAME deviates by at most D in K of N samples": the sound as the game
 // decodes it against a reference, the 16-bit stereo 44,100 Hz WAVE that
