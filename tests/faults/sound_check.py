@@ -42,6 +42,7 @@ AUDIBLE = 300
 # How far from its place a crash sound is looked for.
 SEARCH = 5 * RATE
 PACE_LEAST = 0.6
+RECORDED_BEFORE_LOSS_S = 2.5
 LONGEST_FRAME_S = 1.0
 
 
@@ -173,7 +174,10 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         music = Music(decode(args.lab, os.path.join(args.data, MUSIC), folder))
         sounds = [decode(args.lab, os.path.join(args.data, c), folder) for c in CRASHES]
-    before = [c for c in crashes if c[0] < gone - 1.0]
+    # The recorder loses what it still buffers (up to 0.5 s) when the device
+    # goes, and the mix may lag the clock by 0.8 s: a crash sound started
+    # later than this before the loss may be cut off in the recording.
+    before = [c for c in crashes if c[0] < gone - RECORDED_BEFORE_LOSS_S]
     after = [c for c in crashes if c[0] > back]
     if not before or not after:
         failures.append(f'no crash sound before the loss ({len(before)}) or after the return ({len(after)})')

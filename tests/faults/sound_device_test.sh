@@ -79,7 +79,9 @@ start_chase
 crash_after() { [ -f "$sounds" ] && awk -v f="$1" '$2 == "start" && $4 == 3 { m = $3 } m != "" && $2 == "start" && $4 == 1 && $3 > m && $3 <= m + 4 && $1 > f { found = 1 } END { exit !found }' "$sounds"; }
 last_frame() { tail -n 1 "$frames" | cut -d' ' -f1; }
 wait_until "$crash_seconds" "crash sound after the music" crash_after 0
-sleep 1
+# Long enough for that crash sound to be whole in the recording before the
+# loss (sound_check.py takes the last one 2.5 s or more before it).
+sleep 3
 
 gone_at=$(now_ns)
 pactl unload-module "$(pactl list short modules | awk '$2 == "module-null-sink" { print $1 }')"
