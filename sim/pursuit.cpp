@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "sim/directions.h"
 #include "sim/distance.h"
 #include "sim/kernels.h"
 #include "sim/positions.h"
@@ -16,8 +17,7 @@ const Reach SearchReach = MakeReach(SearchDistance);
 // What each pass of the officers' step hands to the next, by officer.
 struct OfficerPasses {
   float headings[AgentCapacity];
-  float dirX[AgentCapacity];
-  float dirY[AgentCapacity];
+  DirectionCache directions;
   double vx[AgentCapacity];
   double vy[AgentCapacity];
   float motionAngles[AgentCapacity];
@@ -109,7 +109,7 @@ void HeadForTargets(ChaseState& chase, OfficerPasses& p) {
 
 void Directions(const ChaseState& chase, OfficerPasses& p) {
   for (int j = 0; j < chase.officerCount; ++j) p.headings[j] = chase.officers[j].motion.heading;
-  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, chase.officerCount);
+  UpdateDirections(p.directions, p.headings, chase.officerCount);
 }
 
 }  // namespace
@@ -120,14 +120,17 @@ void Directions(const ChaseState& chase, OfficerPasses& p) {
 void StepOfficers(ChaseState& chase, RandomSource& random) {
   OfficerPasses& p = passes;
   Directions(chase, p);
-  for (int j = 0; j < chase.officerCount; ++j) ApplyWalls(chase.officers[j].motion, p.dirX[j], p.dirY[j], random);
+  for (int j = 0; j < chase.officerCount; ++j) {
+    ApplyWalls(chase.officers[j].motion, p.directions.dirX[j], p.directions.dirY[j], random);
+  }
   MotionAngles(chase, p);
   ChooseTargets(chase, p);
   HeadForTargets(chase, p);
   Directions(chase, p);
   for (int j = 0; j < chase.officerCount; ++j) {
     Motion& officer = chase.officers[j].motion;
-    Steer(officer, chase.officers[j].target != -1 ? UrgentFactor : RelaxedFactor, p.dirX[j], p.dirY[j]);
+    Steer(officer, chase.officers[j].target != -1 ? UrgentFactor : RelaxedFactor, p.directions.dirX[j],
+          p.directions.dirY[j]);
     Move(officer);
   }
 }

@@ -1,5 +1,6 @@
 #include "sim/thief_step.h"
 
+#include "sim/directions.h"
 #include "sim/distance.h"
 #include "sim/escape.h"
 #include "sim/kernels.h"
@@ -21,8 +22,7 @@ struct ThiefPasses {
   int free[AgentCapacity];
   int count;
   float headings[AgentCapacity];
-  float dirX[AgentCapacity];
-  float dirY[AgentCapacity];
+  DirectionCache directions;
   bool danger[AgentCapacity];
   WallZone zones[AgentCapacity];
   PaddedOfficers officers;
@@ -48,7 +48,7 @@ void ListFree(const ChaseState& chase, ThiefPasses& p) {
 
 void Directions(const ChaseState& chase, ThiefPasses& p) {
   for (int k = 0; k < p.count; ++k) p.headings[k] = chase.thieves[p.free[k]].motion.heading;
-  ActiveKernels().cosSin(p.headings, p.dirX, p.dirY, p.count);
+  UpdateDirections(p.directions, p.free, p.headings, p.count);
 }
 
 // Appends the officers threatening free thief k as (dy, dx) and notes
@@ -70,7 +70,8 @@ void StepThieves(ChaseState& chase, RandomSource& random) {
   ListFree(chase, p);
   Directions(chase, p);
   for (int k = 0; k < p.count; ++k) {
-    p.zones[k] = ApplyWalls(chase.thieves[p.free[k]].motion, p.dirX[k], p.dirY[k], random);
+    const int i = p.free[k];
+    p.zones[k] = ApplyWalls(chase.thieves[i].motion, p.directions.dirX[i], p.directions.dirY[i], random);
   }
 
   GatherOfficers(chase, p.officers);
@@ -88,8 +89,9 @@ void StepThieves(ChaseState& chase, RandomSource& random) {
 
   Directions(chase, p);
   for (int k = 0; k < p.count; ++k) {
-    Motion& thief = chase.thieves[p.free[k]].motion;
-    Steer(thief, p.danger[k] ? UrgentFactor : RelaxedFactor, p.dirX[k], p.dirY[k]);
+    const int i = p.free[k];
+    Motion& thief = chase.thieves[i].motion;
+    Steer(thief, p.danger[k] ? UrgentFactor : RelaxedFactor, p.directions.dirX[i], p.directions.dirY[i]);
     Move(thief);
   }
 }
