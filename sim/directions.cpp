@@ -35,9 +35,11 @@ void Update(DirectionCache& cache, AgentOf agentOf, const float headings[], int 
 }  // namespace
 
 void UpdateDirections(DirectionCache& cache, const int agents[], const float headings[], int count) {
-  Update(cache, [agents](int k) { return agents[k]; }, headings, count);
+  Update(
+      cache, [agents](int k) { return agents[k]; }, headings, count);
 }
 
 void UpdateDirections(DirectionCache& cache, const float headings[], int count) {
-  Update(cache, [](int k) { return k; }, headings, count);
+  Update(
+      cache, [](int k) { return k; }, headings, count);
 }
