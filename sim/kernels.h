@@ -12,6 +12,8 @@
 // boundary, so that no load straddles two cache lines.
 constexpr int VectorAlignment = 64;
 constexpr int WidestLanes = VectorAlignment / static_cast<int>(sizeof(double));
+// The passes' lists start on a page each (sim/thief_step.cpp).
+constexpr int PageSize = 4096;
 
 // Scans read positions as lists padded to whole vectors: entries from count
 // up to the padded length lie far outside the field. They are widened to

@@ -18,24 +18,31 @@ const Reach SearchReach = MakeReach(SearchDistance);
 struct OfficerPasses {
   float headings[AgentCapacity];
   DirectionCache directions;
-  double vx[AgentCapacity];
-  double vy[AgentCapacity];
-  float motionAngles[AgentCapacity];
   CandidateList candidates[AgentCapacity];
   // The candidate being tried, and the bearing to the target when this
   // frame chose it (NaN otherwise).
   std::int64_t trying[AgentCapacity];
   float targetBearing[AgentCapacity];
-  // Officers still looking, and one bearing for each in a round.
+  // The frame's first bearings, all in one call: officer j's direction of
+  // motion at j, then the bearing to each officer's nearest candidate at
+  // nearestLane[j] and to the target it would keep at keptLane[j] (the
+  // same lane when that is its nearest candidate; -1 for none).
+  int nearestLane[AgentCapacity];
+  int keptLane[AgentCapacity];
+  double dy[3 * AgentCapacity];
+  double dx[3 * AgentCapacity];
+  float bearings[3 * AgentCapacity];
+  // Officers still looking, and one bearing for each in a later round.
   int looking[AgentCapacity];
-  double dy[AgentCapacity];
-  double dx[AgentCapacity];
-  float bearings[AgentCapacity];
+  double roundDy[AgentCapacity];
+  double roundDx[AgentCapacity];
+  float roundBearings[AgentCapacity];
   PaddedThieves thieves;
 };
 
-// One per thread, as each thread runs its own chases.
-thread_local OfficerPasses passes;
+// One per thread, as each thread runs its own chases; on a page boundary
+// of its own, as the thieves' passes are.
+alignas(PageSize) thread_local OfficerPasses passes;
 
 // The offset from one agent to another as the bearing takes it: each
 // component rounded to single precision.
@@ -44,12 +51,42 @@ void OffsetTo(const Motion& from, const Motion& to, double& dy, double& dx) {
   dy = static_cast<float>(static_cast<double>(to.y) - from.y);
 }
 
-void MotionAngles(const ChaseState& chase, OfficerPasses& p) {
+void FindCandidates(ChaseState& chase, OfficerPasses& p) {
+  const Kernels& kernels = ActiveKernels();
+  GatherThieves(chase, p.thieves);
   for (int j = 0; j < chase.officerCount; ++j) {
-    p.vx[j] = chase.officers[j].motion.vx;
-    p.vy[j] = chase.officers[j].motion.vy;
+    const Motion& officer = chase.officers[j].motion;
+    kernels.candidates(p.thieves, officer.x, officer.y, officer.vx, officer.vy, SearchReach.maxUnroundedSum,
+                       p.candidates[j]);
   }
-  ActiveKernels().atan2(p.vy, p.vx, p.motionAngles, chase.officerCount);
+}
+
+// Every bearing the officers surely or likely need, in one call: most
+// officers see their nearest candidate, or keep their target.
+void FirstBearings(const ChaseState& chase, OfficerPasses& p) {
+  int lanes = chase.officerCount;
+  for (int j = 0; j < chase.officerCount; ++j) {
+    p.dy[j] = chase.officers[j].motion.vy;
+    p.dx[j] = chase.officers[j].motion.vx;
+  }
+  for (int j = 0; j < chase.officerCount; ++j) {
+    const std::int64_t nearest = p.candidates[j].nearest;
+    p.nearestLane[j] = -1;
+    if (nearest == NoCandidate) continue;
+    p.nearestLane[j] = lanes;
+    OffsetTo(chase.officers[j].motion, chase.thieves[CandidateIndex(nearest)].motion, p.dy[lanes], p.dx[lanes]);
+    ++lanes;
+  }
+  for (int j = 0; j < chase.officerCount; ++j) {
+    const std::int32_t target = chase.officers[j].target;
+    const bool nearestIsTarget = p.nearestLane[j] != -1 && CandidateIndex(p.candidates[j].nearest) == target;
+    p.keptLane[j] = nearestIsTarget ? p.nearestLane[j] : -1;
+    if (target == -1 || nearestIsTarget) continue;
+    p.keptLane[j] = lanes;
+    OffsetTo(chase.officers[j].motion, chase.thieves[target].motion, p.dy[lanes], p.dx[lanes]);
+    ++lanes;
+  }
+  ActiveKernels().atan2(p.dy, p.dx, p.bearings, lanes);
 }
 
 // The thief each officer chooses is the nearest one in view, the lowest
@@ -59,51 +96,41 @@ void MotionAngles(const ChaseState& chase, OfficerPasses& p) {
 // round's bearings in one call. An officer that sees none keeps its target.
 void ChooseTargets(ChaseState& chase, OfficerPasses& p) {
   const Kernels& kernels = ActiveKernels();
-  GatherThieves(chase, p.thieves);
   int looking = 0;
   for (int j = 0; j < chase.officerCount; ++j) {
-    const Motion& officer = chase.officers[j].motion;
-    kernels.candidates(p.thieves, officer.x, officer.y, officer.vx, officer.vy, SearchReach.maxUnroundedSum,
-                       p.candidates[j]);
     p.targetBearing[j] = NAN;
     p.trying[j] = p.candidates[j].nearest;
-    if (p.trying[j] != NoCandidate) p.looking[looking++] = j;
+    if (p.trying[j] == NoCandidate) continue;
+    p.roundBearings[looking] = p.bearings[p.nearestLane[j]];
+    p.looking[looking++] = j;
   }
   while (looking > 0) {
-    for (int n = 0; n < looking; ++n) {
-      const int j = p.looking[n];
-      OffsetTo(chase.officers[j].motion, chase.thieves[CandidateIndex(p.trying[j])].motion, p.dy[n], p.dx[n]);
-    }
-    kernels.atan2(p.dy, p.dx, p.bearings, looking);
     int still = 0;
     for (int n = 0; n < looking; ++n) {
       const int j = p.looking[n];
-      if (InView(p.motionAngles[j], p.bearings[n])) {
+      if (InView(p.bearings[j], p.roundBearings[n])) {
         chase.officers[j].target = CandidateIndex(p.trying[j]);
-        p.targetBearing[j] = p.bearings[n];
+        p.targetBearing[j] = p.roundBearings[n];
         continue;
       }
       p.trying[j] = kernels.nextCandidate(p.candidates[j], p.trying[j]);
       if (p.trying[j] != NoCandidate) p.looking[still++] = j;
     }
     looking = still;
+    for (int n = 0; n < looking; ++n) {
+      const int j = p.looking[n];
+      OffsetTo(chase.officers[j].motion, chase.thieves[CandidateIndex(p.trying[j])].motion, p.roundDy[n], p.roundDx[n]);
+    }
+    if (looking > 0) kernels.atan2(p.roundDy, p.roundDx, p.roundBearings, looking);
   }
 }
 
 // Each officer with a target heads straight at it.
-void HeadForTargets(ChaseState& chase, OfficerPasses& p) {
-  int kept = 0;
-  for (int j = 0; j < chase.officerCount; ++j) {
-    const std::int32_t target = chase.officers[j].target;
-    if (target == -1 || !std::isnan(p.targetBearing[j])) continue;
-    OffsetTo(chase.officers[j].motion, chase.thieves[target].motion, p.dy[kept], p.dx[kept]);
-    p.looking[kept++] = j;
-  }
-  ActiveKernels().atan2(p.dy, p.dx, p.bearings, kept);
-  for (int n = 0; n < kept; ++n) p.targetBearing[p.looking[n]] = p.bearings[n];
+void HeadForTargets(ChaseState& chase, const OfficerPasses& p) {
   for (int j = 0; j < chase.officerCount; ++j) {
     OfficerRecord& officer = chase.officers[j];
-    if (officer.target != -1) officer.motion.heading = p.targetBearing[j];
+    if (officer.target == -1) continue;
+    officer.motion.heading = std::isnan(p.targetBearing[j]) ? p.bearings[p.keptLane[j]] : p.targetBearing[j];
   }
 }
 
@@ -123,7 +150,8 @@ void StepOfficers(ChaseState& chase, RandomSource& random) {
   for (int j = 0; j < chase.officerCount; ++j) {
     ApplyWalls(chase.officers[j].motion, p.directions.dirX[j], p.directions.dirY[j], random);
   }
-  MotionAngles(chase, p);
+  FindCandidates(chase, p);
+  FirstBearings(chase, p);
   ChooseTargets(chase, p);
   HeadForTargets(chase, p);
   Directions(chase, p);
