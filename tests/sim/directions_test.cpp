@@ -1,0 +1,52 @@
+// The directions kept between frames: after every update each agent's is
+// the one DirX and DirY give for its present heading, bit for bit.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "sim/direction.h"
+#include "sim/directions.h"
+
+namespace {
+
+std::uint32_t Bits(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+void ExpectDirectionOf(const DirectionCache& cache, int agent, float heading) {
+  Motion motion{};
+  motion.heading = heading;
+  EXPECT_EQ(Bits(cache.dirX[agent]), Bits(DirX(motion))) << "agent " << agent << ", heading " << heading;
+  EXPECT_EQ(Bits(cache.dirY[agent]), Bits(DirY(motion))) << "agent " << agent << ", heading " << heading;
+}
+
+// Headings of agents 0..2 in turn: unchanged, changed, back to an earlier
+// one, the zero a fresh cache holds nothing for, and the other zero, equal
+// to it as a number but with a sine of the other sign.
+constexpr float Turns[][3] = {
+    {0.0f, 1.0f, -2.5f},  {0.0f, 1.0f, -2.5f}, {0.5f, 1.0f, 3.0f},
+    {0.0f, -0.0f, 3.0f},  {-0.0f, 0.0f, 3.0f}, {1e-30f, 100.0f, std::numeric_limits<float>::max()},
+};
+
+TEST(DirectionsTest, EveryUpdateLeavesTheDirectionsOfThePresentHeadings) {
+  static DirectionCache cache{};
+  for (const auto& headings : Turns) {
+    UpdateDirections(cache, headings, 3);
+    for (int agent = 0; agent < 3; ++agent) ExpectDirectionOf(cache, agent, headings[agent]);
+  }
+}
+
+TEST(DirectionsTest, AListedAgentTakesItsOwnHeading) {
+  static DirectionCache cache{};
+  const int agents[] = {7, 2, 99};
+  for (const auto& headings : Turns) {
+    UpdateDirections(cache, agents, headings, 3);
+    for (int k = 0; k < 3; ++k) ExpectDirectionOf(cache, agents[k], headings[k]);
+  }
+}
+
+}  // namespace
