@@ -28,8 +28,8 @@ void ExpectDirectionOf(const DirectionCache& cache, int agent, float heading) {
 // one, the zero a fresh cache holds nothing for, and the other zero, equal
 // to it as a number but with a sine of the other sign.
 constexpr float Turns[][3] = {
-    {0.0f, 1.0f, -2.5f},  {0.0f, 1.0f, -2.5f}, {0.5f, 1.0f, 3.0f},
-    {0.0f, -0.0f, 3.0f},  {-0.0f, 0.0f, 3.0f}, {1e-30f, 100.0f, std::numeric_limits<float>::max()},
+    {0.0f, 1.0f, -2.5f}, {0.0f, 1.0f, -2.5f}, {0.5f, 1.0f, 3.0f},
+    {0.0f, -0.0f, 3.0f}, {-0.0f, 0.0f, 3.0f}, {1e-30f, 100.0f, std::numeric_limits<float>::max()},
 };
 
 TEST(DirectionsTest, EveryUpdateLeavesTheDirectionsOfThePresentHeadings) {
