@@ -35,11 +35,11 @@ void Update(DirectionCache& cache, AgentOf agentOf, const float headings[], int 
 }  // namespace
 
 void UpdateDirections(DirectionCache& cache, const int agents[], const float headings[], int count) {
-  Update(
-      cache, [agents](int k) { return agents[k]; }, headings, count);
+  const auto listed = [agents](int k) { return agents[k]; };
+  Update(cache, listed, headings, count);
 }
 
 void UpdateDirections(DirectionCache& cache, const float headings[], int count) {
-  Update(
-      cache, [](int k) { return k; }, headings, count);
+  const auto inOrder = [](int k) { return k; };
+  Update(cache, inOrder, headings, count);
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-// Most lists are this short or shorter (one bearing, in most frames of most
-// chases), and sort fastest by insertion.
+// Most lists are this short or shorter, and sort fastest by insertion:
+// std::sort's set-up costs more than sorting a few bearings.
 constexpr int ShortList = 16;
 
 // Equal bearings are interchangeable, so any sort yields the order an

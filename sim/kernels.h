@@ -12,7 +12,7 @@
 // boundary, so that no load straddles two cache lines.
 constexpr int VectorAlignment = 64;
 constexpr int WidestLanes = VectorAlignment / static_cast<int>(sizeof(double));
-// The passes' lists start on a page each (sim/thief_step.cpp).
+// The passes' records start on a page each (sim/thief_step.cpp).
 constexpr int PageSize = 4096;
 
 // Scans read positions as lists padded to whole vectors: entries from count

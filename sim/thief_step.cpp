@@ -37,8 +37,8 @@ struct ThiefPasses {
 
 // Too large for the stack of every platform; one per thread, as each
 // thread runs its own chases. On a page boundary of its own: where it
-// lay otherwise moved with every change to the program, and some places
-// made the threat scans 8 % slower.
+// lay otherwise moved with every change to the program, and in some places
+// the threat scans took half as long again.
 alignas(PageSize) thread_local ThiefPasses passes;
 
 void ListFree(const ChaseState& chase, ThiefPasses& p) {
