@@ -103,8 +103,7 @@ void RecordChaseFrame(GameChase& game) {
   for (int k = 0; k < chase.latestCaptureCount; ++k) {
     const CaptureRecord& capture = chase.latestCaptures[k];
     game.captures.push_back("capture frame " + std::to_string(frame) + " officer " + std::to_string(capture.officer) +
-                            " thief " + std::to_string(capture.thief) + " sound " +
-                            std::to_string(capture.crashSound));
+                            " thief " + std::to_string(capture.thief) + " sound " + std::to_string(capture.crashSound));
   }
   if (chase.allCaughtFrame != 0) game.captures.push_back("allCaughtFrame " + std::to_string(chase.allCaughtFrame));
 }
@@ -139,7 +138,7 @@ GameChase PlayGame(const SeedCase& c, int chaseFrames) {
 }
 
 std::vector<std::string> LabArgs(std::string_view command, const SeedCase& c) {
-  return {std::string(command), "--seed",    std::to_string(c.seed), "--officers",
+  return {std::string(command),       "--seed",    std::to_string(c.seed),   "--officers",
           std::to_string(c.officers), "--thieves", std::to_string(c.thieves)};
 }
 
@@ -175,9 +174,9 @@ std::string FirstDifference(const std::vector<std::string>& game, const std::vec
   for (std::size_t i = 0; i < game.size() && i < lab.size(); ++i) {
     if (game[i] != lab[i]) return "line " + std::to_string(i + 1) + ": game " + game[i] + ", lab " + lab[i];
   }
-  return game.size() == lab.size() ? ""
-                                   : "the game has " + std::to_string(game.size()) + " lines, the lab " +
-                                         std::to_string(lab.size());
+  return game.size() == lab.size()
+             ? ""
+             : "the game has " + std::to_string(game.size()) + " lines, the lab " + std::to_string(lab.size());
 }
 
 class SeedChase : public testing::TestWithParam<SeedCase> {};
