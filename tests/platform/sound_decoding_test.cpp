@@ -117,7 +117,7 @@ class SoundFormatsTest : public HeadlessTest {
     const auto stereo = DecodeForMixer(bytes);
     ASSERT_TRUE(stereo.has_value());
     const double expected = static_cast<double>(fileFrames) * MixRate / rate;
-    EXPECT_NEAR(static_cast<double>(stereo->size() / MixChannels), expected, 1.0);
+    EXPECT_NEAR(static_cast<double>(stereo->size()) / MixChannels, expected, 1.0);
     const Channels levels = Levels(*stereo);
     EXPECT_NEAR(20 * std::log10(levels.leftRms / ToneRms), 0.0, toleranceDb);
     EXPECT_NEAR(20 * std::log10(levels.rightRms / ToneRms), 0.0, toleranceDb);
@@ -135,9 +135,9 @@ TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
         const std::string file = PathFor(std::string("tone") + encoding.extension);
         const std::string what = std::string(encoding.name) + ", " + std::to_string(rate) + " Hz, " +
                                  std::to_string(channels) + " channel(s)";
-        ASSERT_TRUE(Run("sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) + " -c " +
-                        std::to_string(channels) + " '" + file + "'"))
-            << what;
+        const std::string convert = "sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) +
+                                    " -c " + std::to_string(channels) + " '" + file + "'";
+        ASSERT_TRUE(Run(convert)) << what;
         ExpectDecoded(what, Read(file), SoxFrames(file), rate, encoding.rmsToleranceDb);
       }
     }
@@ -185,7 +185,10 @@ TEST(SoundDecodingTest, WiderSoundsFoldDownToStereo) {
   for (const Downmix& c : Downmixes) {
     SCOPED_TRACE(c.name);
     std::vector<float> samples(static_cast<std::size_t>(Frames * c.channels));
-    for (int f = 0; f < Frames; ++f) samples[static_cast<std::size_t>(f * c.channels + c.sounding)] = Level;
+    for (int f = 0; f < Frames; ++f) {
+      const int sample = f * c.channels + c.sounding;
+      samples[static_cast<std::size_t>(sample)] = Level;
+    }
     const auto stereo = DecodeForMixer(assetgen::EncodeSound(samples, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.channels}));
     ASSERT_TRUE(stereo.has_value());
     ASSERT_EQ(stereo->size(), static_cast<std::size_t>(Frames * MixChannels));
