@@ -81,6 +81,13 @@ Channels Levels(const std::vector<std::int16_t>& stereo) {
   return {std::sqrt(levels.leftRms / counted), std::sqrt(levels.rightRms / counted)};
 }
 
+// sox's command line that writes the source as `file` in the encoding, at the rate, in the channels.
+std::string SoxConversion(const std::string& source, const Encoding& encoding, int rate, int channels,
+                          const std::string& file) {
+  return "sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) + " -c " +
+         std::to_string(channels) + " '" + file + "'";
+}
+
 class SoundFormatsTest : public HeadlessTest {
  protected:
   static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
@@ -135,9 +142,7 @@ TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
         const std::string file = PathFor(std::string("tone") + encoding.extension);
         const std::string what = std::string(encoding.name) + ", " + std::to_string(rate) + " Hz, " +
                                  std::to_string(channels) + " channel(s)";
-        const std::string convert = "sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) +
-                                    " -c " + std::to_string(channels) + " '" + file + "'";
-        ASSERT_TRUE(Run(convert)) << what;
+        ASSERT_TRUE(Run(SoxConversion(source, encoding, rate, channels, file))) << what;
         ExpectDecoded(what, Read(file), SoxFrames(file), rate, encoding.rmsToleranceDb);
       }
     }
