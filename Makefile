@@ -58,11 +58,13 @@ format:
 
 # clang-tidy's checks of .clang-tidy over every C++ file the build compiles.
 # Apart from make test: on two cores it takes longer than the whole test run.
+# Clang has no quadmath.h (GCC's): the kernel cases are read without it.
 lint:
 	@scripts/install-deps play test lint
 	$(MAKE) configure CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON"
 	cmake --build $(BUILD) -j $(JOBS)
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(abspath .)/(bench|fuzz|platform|present|shell|sim|tests|tools|web)/'
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -extra-arg=-UMURVELLO_QUADMATH \
+	  '$(abspath .)/(bench|fuzz|platform|present|shell|sim|tests|tools|web)/'
 
 # The Windows build's tests under Wine; skipped, saying why, without MinGW-w64.
 test-windows:

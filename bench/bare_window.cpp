@@ -5,33 +5,16 @@
 // through SDL's renderer, presenting at the display's rate.
 // Usage: murvello_bare_window CAPTION FILE.png [--every-frame]
 #include <SDL.h>
-#include <png.h>
 
 #include <cstdio>
 #include <string_view>
-#include <vector>
+
+#include "tools/support/png_file_read.h"
 
 namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 480;
-
-struct Picture {
-  std::vector<unsigned char> pixels;
-  int width = 0;
-  int height = 0;
-};
-
-bool ReadPng(const char* path, Picture& picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path) == 0) return false;
-  image.format = PNG_FORMAT_BGRA;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.pixels.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
-}
 
 // Into the window's surface, without starting GL: the quickest way to a picture.
 bool ShowOnce(SDL_Window* window, SDL_Surface* picture) {
@@ -68,8 +51,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s CAPTION FILE.png [--every-frame]\n", argv[0]);
     return 2;
   }
-  Picture picture;
-  if (!ReadPng(argv[2], picture)) {
+  auto picture = ReadPngFile(argv[2], PNG_FORMAT_BGRA);
+  if (!picture) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[2]);
     return 1;
   }
@@ -79,8 +62,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow(argv[1], SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, 0);
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                                           picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(picture->bytes.data(), picture->width, picture->height, 32,
+                                                           picture->width * 4, SDL_PIXELFORMAT_ARGB8888);
   const bool shown = window != nullptr && source != nullptr &&
                      (everyFrame ? DrawEveryFrame(window, source) : ShowOnce(window, source));
   if (!shown) std::fprintf(stderr, "%s: %s\n", argv[0], SDL_GetError());

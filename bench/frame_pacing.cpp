@@ -15,6 +15,7 @@
 #include "shell/game_state.h"
 #include "sim/chase_state.h"
 #include "sim/placement.h"
+#include "tools/support/percentile.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ constexpr int DefaultFrames = 600;
 constexpr int Agents = 50;
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[at];
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "sim/chase_state.h"
+#include "tools/support/percentile.h"
 #include "tools/support/proc_status.h"
 
 namespace {
@@ -86,11 +87,6 @@ struct Usage {
 };
 
 Usage Measure() { return {ProcessStatusKb("VmRSS"), OpenFiles(), ProcessStatusKb("Threads"), platform::LiveVoices()}; }
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
-}
 
 void PrintPacing(const char* name, const std::vector<double>& periods) {
   if (periods.empty()) return;

@@ -1,6 +1,8 @@
 // PresentFrame and the headless read-back of what it showed.
 #include "platform/frame.h"
 
+#include <utility>
+
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
@@ -11,6 +13,7 @@ namespace {
 
 Frame presented{};
 int presentedFrames = 0;
+std::function<void()> frameHook;
 
 }  // namespace
 
@@ -28,8 +31,11 @@ int PresentFrame() {
   ++platform::presentedFrames;
   platform::ShowInWindow(platform::BackPixels());
   if (platform::presentedFrames == 1) platform::StartAfterFirstFrame();
+  if (IsHeadless() && platform::frameHook) platform::frameHook();
   return 0;
 }
+
+void OnHeadlessFrame(std::function<void()> hook) { platform::frameHook = std::move(hook); }
 
 std::span<const Color> PresentedFrame() { return platform::presented; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "platform/platform.h"
@@ -21,6 +22,10 @@ Color ReadPixel(int x, int y);
 bool SavePresentedFrame(const char* path);
 // Number of PresentFrame calls since StartLibrary.
 int PresentedFrames();
+// Called by every PresentFrame once its frame can be read back, until set
+// again (an empty function for none): a test drives there a whole program
+// whose frame loop it does not own.
+void OnHeadlessFrame(std::function<void()> hook);
 
 // Scripted keyboard: the key with this DirectInput code stays down or up
 // until set again.

@@ -88,7 +88,8 @@ constexpr auto AtanSeries = [] {
 }();
 
 DoubleDouble AtanOfRatio(DoubleDouble u) {
-  const int k = static_cast<int>(u.hi * Sixteenths + 0.5);
+  // u.hi is in [0, 1] and any sixteenth near it serves: this k is the traces' own.
+  const int k = static_cast<int>(u.hi * Sixteenths + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   const DoubleDouble c{static_cast<double>(k) / Sixteenths, 0};
   const DoubleDouble t = (u - c) / (One + u * c);
   return AtanOfSixteenths[k] + t * Horner(AtanSeries.c, t * t);

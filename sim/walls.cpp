@@ -57,9 +57,7 @@ void Turn(Motion& agent, bool clockwise, RandomSource& random) {
 // the right wall does, so a heading down-left turns clockwise through the
 // wall's direction: the long way round.
 void TurnFromWalls(Motion& agent, float dirX, float dirY, RandomSource& random) {
-  if (agent.x <= LeftBand && dirX < 0) {
-    Turn(agent, agent.heading > 0, random);
-  } else if (agent.x >= RightBand && dirX > 0) {
+  if ((agent.x <= LeftBand && dirX < 0) || (agent.x >= RightBand && dirX > 0)) {
     Turn(agent, agent.heading > 0, random);
   } else if (agent.y <= TopBand && dirY < 0) {
     Turn(agent, agent.heading + HalfPi > 0, random);

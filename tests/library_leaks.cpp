@@ -5,4 +5,7 @@
 // Vorbis file's second or third header is damaged: its reader gives up
 // without vorbis_info_clear. A sound is loaded once, at start-up, so the game
 // loses at most that much per broken file.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }
+// The sanitizer's runtime calls the function by this reserved name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:vorbis_info_init\n";
+}

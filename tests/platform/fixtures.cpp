@@ -35,7 +35,7 @@ void HeadlessTest::TearDown() {
 std::string HeadlessTest::PathFor(const std::string& name) const { return (directory_ / name).string(); }
 
 std::string HeadlessTest::WriteFile(const std::string& name, const Bytes& bytes) const {
-  const std::string path = PathFor(name);
+  std::string path = PathFor(name);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;

@@ -16,6 +16,7 @@ class PreloadTest : public HeadlessTest {
     ClearTarget();
     DrawImage(0, 0, handle, 1);
     std::vector<Color> row;
+    row.reserve(Pixels.size());
     for (int x = 0; x < static_cast<int>(Pixels.size()); ++x) row.push_back(PresentedPixel(x, 0));
     return row;
   }

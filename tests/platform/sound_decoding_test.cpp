@@ -81,6 +81,13 @@ Channels Levels(const std::vector<std::int16_t>& stereo) {
   return {std::sqrt(levels.leftRms / counted), std::sqrt(levels.rightRms / counted)};
 }
 
+// sox's command line that writes the source as `file` in the encoding, at the rate, in the channels.
+std::string SoxConversion(const std::string& source, const Encoding& encoding, int rate, int channels,
+                          const std::string& file) {
+  return "sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) + " -c " +
+         std::to_string(channels) + " '" + file + "'";
+}
+
 class SoundFormatsTest : public HeadlessTest {
  protected:
   static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
@@ -117,7 +124,7 @@ class SoundFormatsTest : public HeadlessTest {
     const auto stereo = DecodeForMixer(bytes);
     ASSERT_TRUE(stereo.has_value());
     const double expected = static_cast<double>(fileFrames) * MixRate / rate;
-    EXPECT_NEAR(static_cast<double>(stereo->size() / MixChannels), expected, 1.0);
+    EXPECT_NEAR(static_cast<double>(stereo->size()) / MixChannels, expected, 1.0);
     const Channels levels = Levels(*stereo);
     EXPECT_NEAR(20 * std::log10(levels.leftRms / ToneRms), 0.0, toleranceDb);
     EXPECT_NEAR(20 * std::log10(levels.rightRms / ToneRms), 0.0, toleranceDb);
@@ -135,9 +142,7 @@ TEST_F(SoundFormatsTest, EveryKindAndRateLoadsAtItsTrueLength) {
         const std::string file = PathFor(std::string("tone") + encoding.extension);
         const std::string what = std::string(encoding.name) + ", " + std::to_string(rate) + " Hz, " +
                                  std::to_string(channels) + " channel(s)";
-        ASSERT_TRUE(Run("sox '" + source + "' " + encoding.soxOptions + " -r " + std::to_string(rate) + " -c " +
-                        std::to_string(channels) + " '" + file + "'"))
-            << what;
+        ASSERT_TRUE(Run(SoxConversion(source, encoding, rate, channels, file))) << what;
         ExpectDecoded(what, Read(file), SoxFrames(file), rate, encoding.rmsToleranceDb);
       }
     }
@@ -185,7 +190,10 @@ TEST(SoundDecodingTest, WiderSoundsFoldDownToStereo) {
   for (const Downmix& c : Downmixes) {
     SCOPED_TRACE(c.name);
     std::vector<float> samples(static_cast<std::size_t>(Frames * c.channels));
-    for (int f = 0; f < Frames; ++f) samples[static_cast<std::size_t>(f * c.channels + c.sounding)] = Level;
+    for (int f = 0; f < Frames; ++f) {
+      const int sample = f * c.channels + c.sounding;
+      samples[static_cast<std::size_t>(sample)] = Level;
+    }
     const auto stereo = DecodeForMixer(assetgen::EncodeSound(samples, {SF_FORMAT_WAV | SF_FORMAT_PCM_16, c.channels}));
     ASSERT_TRUE(stereo.has_value());
     ASSERT_EQ(stereo->size(), static_cast<std::size_t>(Frames * MixChannels));

@@ -34,7 +34,7 @@ class Generation : public ::testing::Test {
 
   // Runs the generator into run/, with data/ and icons/ inside.
   fs::path Generate(const std::string& run) const {
-    const fs::path out = root_ / run;
+    fs::path out = root_ / run;
     const std::string command = std::string("\"") + ASSETGEN_PROGRAM + "\" \"" + ASSETGEN_SOURCES + "\" \"" +
                                 (out / "data").string() + "\" \"" + (out / "icons").string() + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;

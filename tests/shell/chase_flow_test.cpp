@@ -103,6 +103,7 @@ TEST_F(ChaseFlow, RunsFromDecideToTheTitle) {
   EXPECT_EQ(cursorRow, 0);
   const auto countdownStart = CopyFrame();
   std::vector<Motion> placed;
+  placed.reserve(static_cast<std::size_t>(chase.officerCount));
   for (int j = 0; j < chase.officerCount; ++j) placed.push_back(chase.officers[j].motion);
 
   std::vector<Color> halfScale;

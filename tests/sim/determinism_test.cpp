@@ -33,7 +33,10 @@ Snapshot RunChase(std::uint32_t seed, int officerCount, int thiefCount) {
   return snapshot;
 }
 
-bool Same(const Snapshot& a, const Snapshot& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The same bits are the point: -0 is not 0 here.
+bool Same(const Snapshot& a, const Snapshot& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 
 TEST(Determinism, TheSameSeedReplaysTheSameChase) {
   struct Case {

@@ -36,9 +36,13 @@ void Place(ChaseState& chase, RandomSource& random, const Size& size) {
 bool SameChase(const ChaseState& a, const ChaseState& b) {
   static_assert(sizeof(ThiefRecord) == 7 * 4 && sizeof(OfficerRecord) == 7 * 4 && sizeof(CaptureRecord) == 3 * 4,
                 "records without padding");
-  return std::memcmp(a.thieves, b.thieves, sizeof a.thieves) == 0 &&
-         std::memcmp(a.officers, b.officers, sizeof a.officers) == 0 && a.thiefCount == b.thiefCount &&
-         a.officerCount == b.officerCount && a.chaseFrame == b.chaseFrame && a.allCaughtFrame == b.allCaughtFrame &&
+  // The same bits are the point: -0 is not 0 here.
+  // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
+  const bool sameThieves = std::memcmp(a.thieves, b.thieves, sizeof a.thieves) == 0;
+  const bool sameOfficers = std::memcmp(a.officers, b.officers, sizeof a.officers) == 0;
+  // NOLINTEND(bugprone-suspicious-memory-comparison)
+  return sameThieves && sameOfficers && a.thiefCount == b.thiefCount && a.officerCount == b.officerCount &&
+         a.chaseFrame == b.chaseFrame && a.allCaughtFrame == b.allCaughtFrame &&
          a.latestCaptureCount == b.latestCaptureCount &&
          std::memcmp(a.latestCaptures, b.latestCaptures, sizeof(CaptureRecord) * a.latestCaptureCount) == 0;
 }

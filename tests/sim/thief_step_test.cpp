@@ -55,7 +55,8 @@ TEST_F(ThiefStepTest, CaughtThievesAreNotTouchedAndDrawNothing) {
 
   StepThieves(chase, random);
 
-  EXPECT_EQ(std::memcmp(&caught, &before, sizeof before), 0);
+  // Untouched to the bit.
+  EXPECT_EQ(std::memcmp(&caught, &before, sizeof before), 0);  // NOLINT(bugprone-suspicious-memory-comparison)
   EXPECT_TRUE(random.Arguments().empty());
 }
 

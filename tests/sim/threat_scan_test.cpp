@@ -25,6 +25,8 @@ class ThreatScanTest : public SimTest, public testing::WithParamInterface<CpuPat
     if (!CpuRuns(GetParam())) GTEST_SKIP() << "this processor cannot run " << CpuPathName(GetParam());
     SimTest::SetUp();
   }
+  // The chase as SetUp leaves it, again, for each case of one test.
+  void StartAfresh() { SimTest::SetUp(); }
 };
 
 struct ScanCase {
@@ -60,7 +62,7 @@ TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer)
       for (const auto& direction : Directions) {
         SCOPED_TRACE(testing::Message() << c.distance << " px along (" << direction[0] << ", " << direction[1]
                                         << "), target " << c.target << ", officer " << slot);
-        SimTest::SetUp();
+        StartAfresh();
         Thief(0, ThiefX, ThiefY);
         for (int j = 0; j < slot; ++j) Officer(j, ThiefX + 500, ThiefY - 300, Self);
         Officer(slot, ThiefX + c.distance * direction[0], ThiefY + c.distance * direction[1], c.target);

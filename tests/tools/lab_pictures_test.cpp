@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("murvello-" + name + "-" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("murvello-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   return dir;
 }

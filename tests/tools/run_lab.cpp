@@ -43,6 +43,7 @@ LabRun RunLabAt(const std::string& program, const std::vector<std::string>& args
   std::vector<std::string> argStrings{program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argStrings.size() + 1);
   for (std::string& arg : argStrings) argv.push_back(arg.data());
   argv.push_back(nullptr);
 

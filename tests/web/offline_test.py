@@ -11,14 +11,12 @@ of the site in its cache, stops the server, reloads: the title must show (as
 build is missing.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import (LOAD_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, serve, skip,  # noqa: E402
-                         start_browser, wait_for)
+from page_driver import (LOAD_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, served_copy, skip,  # noqa: E402
+                         wait_for)
 from page_test import HEADING_ROWS, SHOTS, open_page, read_png_rgb, shows, tap  # noqa: E402
 
 # Resolves once the page's worker is active, with the number of files its cache holds.
@@ -67,27 +65,20 @@ def main():
     site, lab = (os.path.abspath(arg) for arg in sys.argv[1:3])
     if not os.path.exists(os.path.join(site, 'service-worker.js')):
         skip(f'{site} holds no web build (make web needs emscripten)')
-    browser = start_browser()
     failures = []
-    with tempfile.TemporaryDirectory() as work:
-        served = os.path.join(work, 'site')
-        shutil.copytree(site, served)
+    with served_copy(site) as (browser, base, served, work, server):
         title, setup = lab_frame(lab, 'title', work), lab_frame(lab, 'setup', work)
-        server = serve(served)
-        try:
-            open_page(browser, f'http://127.0.0.1:{server.server_address[1]}/index.html')
-            browser.set_script_timeout(LOAD_LIMIT_S)
-            cached = browser.execute_async_script(WORKER_READY)
-            # Every file but the worker itself, and the folder's own address.
-            expected = site_files(served)
-            print(f'service worker active with {cached} cached addresses; the site has {expected} files')
-            if cached != expected:
-                failures.append(f'the cache holds {cached} addresses, not the {expected} of the site')
-            server.shutdown()
-            server.server_close()
-            failures += plays_offline(browser, title, setup)
-        finally:
-            browser.quit()
+        open_page(browser, f'{base}/index.html')
+        browser.set_script_timeout(LOAD_LIMIT_S)
+        cached = browser.execute_async_script(WORKER_READY)
+        # Every file but the worker itself, and the folder's own address.
+        expected = site_files(served)
+        print(f'service worker active with {cached} cached addresses; the site has {expected} files')
+        if cached != expected:
+            failures.append(f'the cache holds {cached} addresses, not the {expected} of the site')
+        server.shutdown()
+        server.server_close()
+        failures += plays_offline(browser, title, setup)
     return exit_status(failures)
 
 

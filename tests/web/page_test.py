@@ -31,13 +31,12 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status, serve,  # noqa: E402
-                         skip, start_browser, wait_for)
+from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SCRIPT, SCRIPT_DIR, SEED, exit_status,  # noqa: E402
+                         served_copy, skip, wait_for)
 
 SITE_FILES = {'index.html', 'murvello-page.js', 'murvello.js', 'murvello.wasm', 'favicon.png', 'data',
               'offline.js', 'service-worker.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'}
@@ -328,10 +327,7 @@ def main():
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
     failures = check_site(web_dir, README)
-    browser = start_browser()
-    with tempfile.TemporaryDirectory() as work:
-        served = os.path.join(work, 'site')
-        shutil.copytree(web_dir, served)
+    with served_copy(web_dir) as (browser, base, served, work, _):
         os.makedirs(os.path.join(served, 'tests'))
         shutil.copy(os.path.join(SCRIPT_DIR, SCRIPT), os.path.join(served, 'tests', SCRIPT))
         missing = os.path.join(served, 'missing')
@@ -341,17 +337,11 @@ def main():
         shutil.copytree(web_dir, decodes)
         with_made_sounds(decodes, made_sounds, lab)
         frames, lab_sounds = lab_frames(lab, os.path.join(SCRIPT_DIR, SCRIPT), work)
-        server = serve(served)
-        base = f'http://127.0.0.1:{server.server_address[1]}'
-        try:
-            failures += check_replay(browser, base, frames, lab_sounds)
-            failures += check_real_keys(browser, base, frames)
-            failures += check_missing_file(browser, base, frames)
-            failures += check_chases(browser, base, lab, trace_table)
-            failures += check_decodes(browser, base, decode_table)
-        finally:
-            browser.quit()
-            server.shutdown()
+        failures += check_replay(browser, base, frames, lab_sounds)
+        failures += check_real_keys(browser, base, frames)
+        failures += check_missing_file(browser, base, frames)
+        failures += check_chases(browser, base, lab, trace_table)
+        failures += check_decodes(browser, base, decode_table)
     return exit_status(failures)
 
 

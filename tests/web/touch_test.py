@@ -22,13 +22,11 @@ as phone-portrait.png and phone-landscape.png in DIR. Exits 77 (skipped) with
 the reason when Chromium, its WebDriver, Selenium or the web build is missing.
 """
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools', 'webpage'))
-from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SEED, exit_status, serve, skip,  # noqa: E402
-                         start_browser, wait_for)
+from page_driver import (LOAD_LIMIT_S, PLAY_LIMIT_S, SEED, exit_status, served_copy, skip,  # noqa: E402
+                         wait_for)
 
 PHONE = (390, 844)
 PHONE_PIXEL_RATIO = 2
@@ -241,47 +239,38 @@ def main():
     web_dir = os.path.abspath(args[0])
     if not os.path.exists(os.path.join(web_dir, 'murvello.wasm')):
         skip(f'{web_dir} holds no web build (make web needs emscripten)')
-    browser = start_browser()
     failures = []
-    with tempfile.TemporaryDirectory() as work:
-        served = os.path.join(work, 'site')
-        shutil.copytree(web_dir, served)
+    with served_copy(web_dir) as (browser, base, served, _, _):
         touch_script = key_script((f, key_name(c, f), w) for f, c, way in SCENARIO
                                   for w in (('down', 'up') if way == 'tap' else (way,)))
         pad_script = key_script((f, PAD_KEYS[c], 'down' if down else 'up') for f, c, down in pad_events())
         for name, text in (('touch.keys', touch_script), ('pad.keys', pad_script)):
             with open(os.path.join(served, name), 'w') as out:
                 out.write(text)
-        server = serve(served)
-        base = f'http://127.0.0.1:{server.server_address[1]}'
-        try:
-            failures += check_desktop(browser, base)
-            emulate(browser, *PHONE, True)
-            browser.get(f'{base}/index.html')
-            wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
-            failures += check_phone_layout(browser, 'portrait')
-            emulate(browser, *PHONE[::-1], True)
-            failures += check_phone_layout(browser, 'landscape')
-            emulate(browser, *PHONE, True)
-            scenario_frames = sorted({f for f, _, _ in SCENARIO})
-            keys = play(browser, base, 'keys', [], None, 'touch.keys')
-            failures += check_key_run(keys)
-            by_frame = {}
-            for frame, control, way in SCENARIO:
-                by_frame.setdefault(frame, []).append((control, way))
-            touches = play(browser, base, 'touches', sorted(scenario_frames + [SCREENSHOT_FRAME]),
-                           lambda f: [touch(browser, c, w) for c, w in by_frame.get(f, [])], screenshots=screenshots)
-            failures += same_frames('touches', touches, keys)
-            browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FAKE_PAD})
-            pad_frames = sorted({f for f, _, _ in pad_events()})
-            pad_keys = play(browser, base, 'keys as the controller presses', [], None, 'pad.keys')
-            presses = pad_events()
-            controller = play(browser, base, 'controller', pad_frames,
-                              lambda f: [pad(browser, c, d) for g, c, d in presses if g == f])
-            failures += same_frames('controller', controller, pad_keys)
-        finally:
-            browser.quit()
-            server.shutdown()
+        failures += check_desktop(browser, base)
+        emulate(browser, *PHONE, True)
+        browser.get(f'{base}/index.html')
+        wait_for(browser, 'window.murvelloStats && murvelloStats.frames > 0', LOAD_LIMIT_S)
+        failures += check_phone_layout(browser, 'portrait')
+        emulate(browser, *PHONE[::-1], True)
+        failures += check_phone_layout(browser, 'landscape')
+        emulate(browser, *PHONE, True)
+        scenario_frames = sorted({f for f, _, _ in SCENARIO})
+        keys = play(browser, base, 'keys', [], None, 'touch.keys')
+        failures += check_key_run(keys)
+        by_frame = {}
+        for frame, control, way in SCENARIO:
+            by_frame.setdefault(frame, []).append((control, way))
+        touches = play(browser, base, 'touches', sorted(scenario_frames + [SCREENSHOT_FRAME]),
+                       lambda f: [touch(browser, c, w) for c, w in by_frame.get(f, [])], screenshots=screenshots)
+        failures += same_frames('touches', touches, keys)
+        browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FAKE_PAD})
+        pad_frames = sorted({f for f, _, _ in pad_events()})
+        pad_keys = play(browser, base, 'keys as the controller presses', [], None, 'pad.keys')
+        presses = pad_events()
+        controller = play(browser, base, 'controller', pad_frames,
+                          lambda f: [pad(browser, c, d) for g, c, d in presses if g == f])
+        failures += same_frames('controller', controller, pad_keys)
     return exit_status(failures)
 
 

@@ -71,7 +71,7 @@ int Run(std::span<const std::string_view> args) {
       std::printf("%-40s %s  %s\n", path.c_str(), kind, refusal->why.c_str());
       ++refused;
     } else if (const auto* sound = std::get_if<DecodedSound>(&decoded)) {
-      const double seconds = static_cast<double>(sound->stereo.size() / platform::MixChannels) / platform::MixRate;
+      const double seconds = static_cast<double>(sound->stereo.size()) / platform::MixChannels / platform::MixRate;
       std::printf("%-40s %s  %.2f s, %d Hz, %d channel(s)  ok\n", path.c_str(), kind, seconds, sound->fileRate,
                   sound->fileChannels);
     } else {

@@ -113,7 +113,7 @@ int Run(std::span<const std::string_view> args) {
   const SweepPlan& plan = parts.front().plan;
 
   SaveSweep(plan, cells, picture, table ? &*table : nullptr);
-  std::printf("%s over %s from %s: %s\n", Chases(static_cast<long long>(cells.size() * plan.seeds.Count())).c_str(),
+  std::printf("%s over %s from %s: %s\n", Chases(static_cast<long long>(cells.size()) * plan.seeds.Count()).c_str(),
               Counted(static_cast<long long>(cells.size()), "combination", "combinations").c_str(),
               Counted(static_cast<long long>(parts.size()), "part", "parts").c_str(), out.c_str());
   return 0;

@@ -28,7 +28,7 @@ class Work {
   void Done() { done_.fetch_add(1); }
   std::uint64_t DoneCount() const { return done_.load(); }
 
-  void Fail(std::exception_ptr error) {
+  void Fail(const std::exception_ptr& error) {
     const std::lock_guard lock(mutex_);
     if (!failure_) failure_ = error;
     failed_.store(true);

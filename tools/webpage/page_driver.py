@@ -2,11 +2,14 @@
 localhost, starting the browser, waiting for the page. Shared by the page's
 test (tests/web/page_test.py) and its figures (scripts/measure-web).
 """
+import collections
+import contextlib
 import functools
 import http.server
 import os
 import shutil
 import sys
+import tempfile
 import threading
 import time
 
@@ -37,6 +40,28 @@ def serve(directory):
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+# The browser, the copy's address and folder, the temporary folder around it, its server.
+ServedPage = collections.namedtuple('ServedPage', 'browser base folder work server')
+
+
+@contextlib.contextmanager
+def served_copy(site):
+    """Headless Chromium and a copy of SITE (a built page) in a temporary
+    folder, served on localhost, as a ServedPage; all closed at the end."""
+    browser = start_browser()
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            folder = os.path.join(work, 'site')
+            shutil.copytree(site, folder)
+            server = serve(folder)
+            try:
+                yield ServedPage(browser, f'http://127.0.0.1:{server.server_address[1]}', folder, work, server)
+            finally:
+                server.shutdown()
+    finally:
+        browser.quit()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -11,6 +11,18 @@ wait_for_x_connections() {
   fail "the game did not connect to the display"
 }
 
+# Waits up to SECONDS for the window captioned Murvello (wid) of the program
+# started (game_pid), named WHAT in a failure.
+wait_for_window() {
+  local seconds=$1 what=$2
+  for _ in $(seq 1 $((seconds * 10))); do
+    if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
+    kill -0 "$game_pid" 2>/dev/null || fail "$what exited before opening its window"
+    sleep 0.1
+  done
+  fail "no window captioned Murvello appeared for $what"
+}
+
 # Starts the game (./murvello, or the program given, with any arguments
 # after it) from GAME_DIR in the background and waits for its window.
 start_game() {
@@ -19,12 +31,7 @@ start_game() {
   (cd "$GAME_DIR" && exec "$program" "$@") &
   game_pid=$!
   wait_for_x_connections
-  for _ in $(seq 1 300); do
-    if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before opening its window"
-    sleep 0.1
-  done
-  fail "no window captioned Murvello appeared"
+  wait_for_window 30 "the game"
 }
 
 # Polls COMMAND every 50 ms until it succeeds; fails with WHAT after SECONDS.
@@ -34,7 +41,7 @@ wait_until() {
   shift 2
   deadline=$(($(date +%s%N) + seconds * 1000000000))
   until "$@"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended while waiting for $what"
     [ "$(date +%s%N)" -lt "$deadline" ] || fail "no $what within $seconds s"
     sleep 0.05
   done
@@ -59,20 +66,25 @@ at_least() {
   [ "$(count "$@")" -ge "$min" ]
 }
 
-# Sends a close request and expects exit code 0 within 5 s.
-close_game() {
-  "$XTOOL" close "$wid"
-  for _ in $(seq 1 100); do
+# Waits up to SECONDS for the program to end with exit code CODE.
+expect_exit() {
+  local seconds=$1 code=$2 status=0
+  for _ in $(seq 1 $((seconds * 20))); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
-      local code=0
-      wait "$game_pid" || code=$?
-      [ "$code" -eq 0 ] || fail "exit code $code after the close request"
+      wait "$game_pid" || status=$?
+      [ "$status" -eq "$code" ] || fail "exit code $status, not $code"
       return 0
     fi
     sleep 0.05
   done
   kill "$game_pid" 2>/dev/null
-  fail "the game did not end within 5 s of the close request"
+  fail "the program did not end within $seconds s"
+}
+
+# Sends a close request and expects exit code 0 within 5 s.
+close_game() {
+  "$XTOOL" close "$wid"
+  expect_exit 5 0
 }
 
 fail() {

@@ -6,7 +6,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <png.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,9 +20,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/png_write.h"
+#include "tools/support/png_file_read.h"
 
 namespace {
 
@@ -140,14 +141,10 @@ int Shot(Display* d, Window w, const char* path) {
 }
 
 bool ReadPng(const char* path, Picture& picture) {
-  png_image in{};
-  in.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&in, path) == 0) return false;
-  in.format = PNG_FORMAT_RGB;
-  picture.width = static_cast<int>(in.width);
-  picture.height = static_cast<int>(in.height);
-  picture.rgb.resize(PNG_IMAGE_SIZE(in));
-  return png_image_finish_read(&in, nullptr, picture.rgb.data(), 0, nullptr) != 0;
+  auto png = ReadPngFile(path, PNG_FORMAT_RGB);
+  if (!png) return false;
+  picture = {png->width, png->height, std::move(png->bytes)};
+  return true;
 }
 
 std::size_t SharePercent(const Picture& seen, const Picture& expected) {
