@@ -246,42 +246,60 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // One data file into the module's file system. A file that fails is named
-  // on the canvas and the game goes on without it, as on the desktop.
-  async function loadDataFile(name) {
-    const path = `/data/${name}`;
-    let bytes;
-    try {
-      bytes = await fetchBytes(`data/${name}`);
-    } catch (error) {
-      showFailure(error.message);
-      return;
-    }
-    Module.FS.writeFile(path, bytes);
-  }
-
-  // The pictures, each on its own, and the key script, before main: the
+  // The pictures and the key script are asked for as the page starts, beside
+  // the module's own download, and put in its file system before main: the
   // title's first frame needs nothing else. The sounds and the glyph atlas
-  // follow once it shows (the module waits for them before its second frame),
-  // so that the music's bytes never stand before the title.
+  // follow once it shows (the module waits for them before its second
+  // frame), so that the music's bytes never stand before the title.
   const lateFiles = [];
   let stillFetching = true;
 
-  async function loadData() {
-    Module.FS.mkdir('/data');
+  // One data file's bytes, or null: a file that fails is named on the canvas
+  // and the game goes on without it, as on the desktop.
+  async function fetchDataFile(name) {
+    try {
+      return await fetchBytes(`data/${name}`);
+    } catch (error) {
+      showFailure(error.message);
+      return null;
+    }
+  }
+
+  async function fetchEarlyData() {
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
     // The decode table reads every file before any frame.
     const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
     lateFiles.push(...names.filter((name) => !early.includes(name)));
-    await Promise.all(early.map(loadDataFile));
-    if (params.has('script')) {
-      Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
-    }
+    const script = params.has('script') ? fetchBytes(params.get('script')) : null;
+    const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
+    return { files, script: script && new TextDecoder().decode(await script) };
+  }
+
+  function writeDataFiles(files) {
+    Module.FS.mkdir('/data');
+    for (const [name, bytes] of files) if (bytes) Module.FS.writeFile(`/data/${name}`, bytes);
+  }
+
+  async function loadLateFile(name) {
+    const bytes = await fetchDataFile(name);
+    if (bytes) Module.FS.writeFile(`/data/${name}`, bytes);
   }
 
   function loadLateFiles() {
-    Promise.all(lateFiles.map(loadDataFile)).finally(() => { stillFetching = false; });
+    Promise.all(lateFiles.map(loadLateFile)).finally(() => { stillFetching = false; });
   }
+
+  // Compiled while it streams in where the server names its type (as
+  // application/wasm), from its whole bytes otherwise.
+  async function instantiateModule(response, imports) {
+    const got = await response;
+    if (!got.ok) throw new Error(`HTTP ${got.status} ${got.statusText}`.trim());
+    if (got.headers.get('Content-Type') === 'application/wasm') return WebAssembly.instantiateStreaming(got, imports);
+    return WebAssembly.instantiate(await got.arrayBuffer(), imports);
+  }
+
+  const moduleResponse = fetch('murvello.wasm', { credentials: 'same-origin' });
+  const earlyData = fetchEarlyData();
 
   window.Module = {
     canvas,
@@ -289,9 +307,19 @@
       seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
       decodes: params.has('decodes') ? 1 : 0,
     },
+    instantiateWasm(imports, receive) {
+      instantiateModule(moduleResponse, imports)
+        .then((result) => receive(result.instance, result.module))
+        .catch((error) => showFailure(`murvello.wasm: ${error.message}`));
+      return {};
+    },
     preRun: [() => {
       Module.addRunDependency('murvello-data');
-      loadData()
+      earlyData
+        .then(({ files, script }) => {
+          writeDataFiles(files);
+          if (script !== null) Module.murvelloReplay.script = script;
+        })
         .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
