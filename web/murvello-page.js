@@ -28,7 +28,8 @@
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
   // are kept, as base64 RGBA; hashes= keeps a hash of every frame's; with
-  // chases= the trace table and the captures of one whole chase instead;
+  // chases= the trace table and the captures of one whole chase instead, and
+  // the time that chase took;
   // with decodes= the decode table of data/.
   // hold= names frames that the game waits before until murvelloRelease(frame).
   const frameList = (name) => new Set((params.get(name) || '').split(',').filter(Boolean).map(Number));
@@ -36,7 +37,7 @@
   const heldFrames = frameList('hold');
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
-    traceTable: null, captures: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
+    traceTable: null, captures: null, chaseMs: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
   });
   let lastFrameAt = null;
 
@@ -359,9 +360,10 @@
       audio = null;
       audioWanted = false;
     },
-    murvelloChasesDone(table, captures) {
+    murvelloChasesDone(table, captures, chaseMs) {
       stats.traceTable = table;
       stats.captures = captures;
+      stats.chaseMs = chaseMs;
       stats.done = true;
     },
     murvelloDecodesDone(table) {
