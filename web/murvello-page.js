@@ -290,16 +290,17 @@
     Promise.all(lateFiles.map(loadLateFile)).finally(() => { stillFetching = false; });
   }
 
-  // Compiled while it streams in where the server names its type (as
-  // application/wasm), from its whole bytes otherwise.
-  async function instantiateModule(response, imports) {
-    const got = await response;
-    if (!got.ok) throw new Error(`HTTP ${got.status} ${got.statusText}`.trim());
-    if (got.headers.get('Content-Type') === 'application/wasm') return WebAssembly.instantiateStreaming(got, imports);
-    return WebAssembly.instantiate(await got.arrayBuffer(), imports);
+  // The module is compiled from the page's start, while it streams in where
+  // the server names its type (application/wasm), from its whole bytes
+  // otherwise; its script, which loads meanwhile, instantiates it.
+  async function compileModule() {
+    const response = await fetch('murvello.wasm', { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
+    if (response.headers.get('Content-Type') === 'application/wasm') return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
   }
 
-  const moduleResponse = fetch('murvello.wasm', { credentials: 'same-origin' });
+  const compiledModule = compileModule();
   const earlyData = fetchEarlyData();
 
   window.Module = {
@@ -309,8 +310,8 @@
       decodes: params.has('decodes') ? 1 : 0,
     },
     instantiateWasm(imports, receive) {
-      instantiateModule(moduleResponse, imports)
-        .then((result) => receive(result.instance, result.module))
+      compiledModule
+        .then(async (module) => receive(await WebAssembly.instantiate(module, imports), module))
         .catch((error) => showFailure(`murvello.wasm: ${error.message}`));
       return {};
     },
