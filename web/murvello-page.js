@@ -271,23 +271,21 @@
     // The decode table reads every file before any frame.
     const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
     lateFiles.push(...names.filter((name) => !early.includes(name)));
-    const script = params.has('script') ? fetchBytes(params.get('script')) : null;
+    // A key script that fails is named too; the game runs without it.
+    const script = params.has('script')
+      ? fetchBytes(params.get('script')).catch((error) => { showFailure(error.message); return new Uint8Array(); })
+      : new Uint8Array();
     const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
-    return { files, script: script && new TextDecoder().decode(await script) };
+    return { files, script: new TextDecoder().decode(await script) };
   }
 
-  function writeDataFiles(files) {
-    Module.FS.mkdir('/data');
-    for (const [name, bytes] of files) if (bytes) Module.FS.writeFile(`/data/${name}`, bytes);
-  }
-
-  async function loadLateFile(name) {
-    const bytes = await fetchDataFile(name);
+  function writeDataFile(name, bytes) {
     if (bytes) Module.FS.writeFile(`/data/${name}`, bytes);
   }
 
   function loadLateFiles() {
-    Promise.all(lateFiles.map(loadLateFile)).finally(() => { stillFetching = false; });
+    Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
+      .finally(() => { stillFetching = false; });
   }
 
   // The module is compiled from the page's start, while it streams in where
@@ -316,11 +314,12 @@
       return {};
     },
     preRun: [() => {
+      Module.FS.mkdir('/data');
       Module.addRunDependency('murvello-data');
       earlyData
         .then(({ files, script }) => {
-          writeDataFiles(files);
-          if (script !== null) Module.murvelloReplay.script = script;
+          for (const [name, bytes] of files) writeDataFile(name, bytes);
+          Module.murvelloReplay.script = script;
         })
         .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
