@@ -4,5 +4,6 @@
 
 #include <cstdint>
 
-// Runs them and hands both texts to the page (Module.murvelloChasesDone).
+// Runs them and hands both texts to the page (Module.murvelloChasesDone),
+// with the milliseconds the whole chase took (a benchmark figure).
 void RunChaseChecks(std::uint32_t seed);

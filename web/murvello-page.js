@@ -28,7 +28,8 @@
   // What tests read: time to the first frame, frame periods, the sound log,
   // the files that failed to load. shots= names frames whose canvas pixels
   // are kept, as base64 RGBA; hashes= keeps a hash of every frame's; with
-  // chases= the trace table and the captures of one whole chase instead;
+  // chases= the trace table and the captures of one whole chase instead, and
+  // the time that chase took;
   // with decodes= the decode table of data/.
   // hold= names frames that the game waits before until murvelloRelease(frame).
   const frameList = (name) => new Set((params.get(name) || '').split(',').filter(Boolean).map(Number));
@@ -36,7 +37,7 @@
   const heldFrames = frameList('hold');
   const stats = (window.murvelloStats = {
     firstFrameMs: null, frames: 0, periods: [], shots: {}, soundLog: null, done: false, failures: [],
-    traceTable: null, captures: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
+    traceTable: null, captures: null, chaseMs: null, decodeTable: null, hashes: params.has('hashes') ? [] : null, heldAt: null,
   });
   let lastFrameAt = null;
 
@@ -246,42 +247,59 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // One data file into the module's file system. A file that fails is named
-  // on the canvas and the game goes on without it, as on the desktop.
-  async function loadDataFile(name) {
-    const path = `/data/${name}`;
-    let bytes;
-    try {
-      bytes = await fetchBytes(`data/${name}`);
-    } catch (error) {
-      showFailure(error.message);
-      return;
-    }
-    Module.FS.writeFile(path, bytes);
-  }
-
-  // The pictures, each on its own, and the key script, before main: the
+  // The pictures and the key script are asked for as the page starts, beside
+  // the module's own download, and put in its file system before main: the
   // title's first frame needs nothing else. The sounds and the glyph atlas
-  // follow once it shows (the module waits for them before its second frame),
-  // so that the music's bytes never stand before the title.
+  // follow once it shows (the module waits for them before its second
+  // frame), so that the music's bytes never stand before the title.
   const lateFiles = [];
   let stillFetching = true;
 
-  async function loadData() {
-    Module.FS.mkdir('/data');
+  // One data file's bytes, or null: a file that fails is named on the canvas
+  // and the game goes on without it, as on the desktop.
+  async function fetchDataFile(name) {
+    try {
+      return await fetchBytes(`data/${name}`);
+    } catch (error) {
+      showFailure(error.message);
+      return null;
+    }
+  }
+
+  async function fetchEarlyData() {
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
     // The decode table reads every file before any frame.
     const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
     lateFiles.push(...names.filter((name) => !early.includes(name)));
-    await Promise.all(early.map(loadDataFile));
-    if (params.has('script')) {
-      Module.murvelloReplay.script = new TextDecoder().decode(await fetchBytes(params.get('script')));
-    }
+    // A key script that fails is named too; the game runs without it.
+    const script = params.has('script')
+      ? fetchBytes(params.get('script')).catch((error) => { showFailure(error.message); return new Uint8Array(); })
+      : new Uint8Array();
+    const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
+    return { files, script: new TextDecoder().decode(await script) };
+  }
+
+  function writeDataFile(name, bytes) {
+    if (bytes) Module.FS.writeFile(`/data/${name}`, bytes);
   }
 
   function loadLateFiles() {
-    Promise.all(lateFiles.map(loadDataFile)).finally(() => { stillFetching = false; });
+    Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
+      .finally(() => { stillFetching = false; });
   }
+
+  // The module is compiled from the page's start, while it streams in where
+  // the server names its type (application/wasm), from its whole bytes
+  // otherwise; its script, which loads meanwhile, instantiates it.
+  async function compileModule() {
+    const response = await fetch('murvello.wasm', { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`HTTP ${response.status} ${response.statusText}`.trim());
+    if (response.headers.get('Content-Type') === 'application/wasm') return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  const compiledModule = compileModule();
+  const earlyData = fetchEarlyData();
 
   window.Module = {
     canvas,
@@ -289,9 +307,20 @@
       seed: numberParam('seed'), stop: numberParam('stop'), script: '', chases: params.has('chases') ? 1 : 0,
       decodes: params.has('decodes') ? 1 : 0,
     },
+    instantiateWasm(imports, receive) {
+      compiledModule
+        .then(async (module) => receive(await WebAssembly.instantiate(module, imports), module))
+        .catch((error) => showFailure(`murvello.wasm: ${error.message}`));
+      return {};
+    },
     preRun: [() => {
+      Module.FS.mkdir('/data');
       Module.addRunDependency('murvello-data');
-      loadData()
+      earlyData
+        .then(({ files, script }) => {
+          for (const [name, bytes] of files) writeDataFile(name, bytes);
+          Module.murvelloReplay.script = script;
+        })
         .catch((error) => showFailure(error.message))
         .finally(() => Module.removeRunDependency('murvello-data'));
     }],
@@ -331,9 +360,10 @@
       audio = null;
       audioWanted = false;
     },
-    murvelloChasesDone(table, captures) {
+    murvelloChasesDone(table, captures, chaseMs) {
       stats.traceTable = table;
       stats.captures = captures;
+      stats.chaseMs = chaseMs;
       stats.done = true;
     },
     murvelloDecodesDone(table) {
