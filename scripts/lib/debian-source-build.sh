@@ -17,6 +17,17 @@ jobs=${JOBS:-2}
 # The file names and folders of a package version leave out its epoch.
 without_epoch() { echo "${1#*:}"; }
 
+# The same bytes whatever the machine's folders and clock (the
+# reproducible-builds practice): every compile says the cache's folder, where
+# the sources and the prefix lie, as ".", and takes the time of the package's
+# last Debian changelog entry. The build functions' own flags come after
+# CFLAGS and CXXFLAGS, which CMake and the configure scripts read.
+reproducible_environment() { # source-dir
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$1/debian/changelog" -S Timestamp)
+  CFLAGS="-ffile-prefix-map=$cache=." CXXFLAGS="-ffile-prefix-map=$cache=."
+  export SOURCE_DATE_EPOCH CFLAGS CXXFLAGS
+}
+
 # Debian's source packages through a private deb-src list: the system's own
 # bookworm entry, its package lists untouched.
 fetch_sources() {
@@ -44,7 +55,7 @@ build_cached() {
   local root=${MURVELLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/murvello}
   local cache=$root/$what
   local key
-  key=$(recipe | sha256sum | cut -c 1-16)
+  key=$({ recipe; declare -f reproducible_environment; } | sha256sum | cut -c 1-16)
   prefix=$cache/$key
 
   mkdir -p "$cache"
@@ -57,7 +68,7 @@ build_cached() {
   fi
 
   local tool
-  for tool in "${tools[@]}" dpkg-source flock; do
+  for tool in "${tools[@]}" dpkg-source dpkg-parsechangelog flock; do
     if ! command -v "$tool" >/dev/null; then
       echo "$what: $tool is missing (scripts/install-deps installs it)" >&2
       exit 1
@@ -69,7 +80,7 @@ build_cached() {
   rm -rf "$prefix" "$work"
   mkdir -p "$prefix/share/licenses" "$work"
   echo "$what: building into $prefix" >&2
-  recipe > "$prefix/recipe.txt"
+  { recipe; declare -f reproducible_environment; } >"$prefix/recipe.txt"
   fetch_sources "$sources"
   local started=$SECONDS p name version upstream source log
   for p in "${packages[@]}"; do
@@ -79,7 +90,7 @@ build_cached() {
     log=$work/$name.log
     echo "$what: $name $version" >&2
     dpkg-source -q -x "$sources/${name}_$version.dsc" "$source" >"$log" 2>&1
-    if ! "build_$name" "$source" >>"$log" 2>&1; then
+    if ! (reproducible_environment "$source" && "build_$name" "$source") >>"$log" 2>&1; then
       tail -n 40 "$log" >&2
       echo "$what: $name failed; whole log in $log" >&2
       exit 1
