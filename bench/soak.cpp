@@ -10,8 +10,9 @@
 // ChaseFrameLimit chase frames is ended by marking its thieves caught.
 // Usage: murvello_soak [--window] [--seconds N]
 //   (default: 86400 game seconds headless, 1200 in a window; not a test)
-#include <dirent.h>
+#ifdef MURVELLO_BUILD_DIR
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/process_usage.h"
 #include "platform/headless.h"
 #include "platform/mixer.h"
 #include "platform/sound_file.h"
@@ -28,7 +30,6 @@
 #include "shell/game_state.h"
 #include "shell/keys.h"
 #include "sim/chase_state.h"
-#include "tools/support/proc_status.h"
 
 namespace {
 
@@ -69,15 +70,6 @@ int KeyToPress(long chasesStarted) {
   return 0;
 }
 
-int OpenFiles() {
-  DIR* dir = opendir("/proc/self/fd");
-  if (dir == nullptr) return -1;
-  int count = 0;
-  while (const dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
-  closedir(dir);
-  return count - 1;  // the listing's own
-}
-
 struct Usage {
   long rssKb;
   int files;
@@ -85,7 +77,10 @@ struct Usage {
   int voices;
 };
 
-Usage Measure() { return {ProcessStatusKb("VmRSS"), OpenFiles(), ProcessStatusKb("Threads"), platform::LiveVoices()}; }
+Usage Measure() {
+  const ProcessUsage process = MeasureProcess();
+  return {process.rssKb, process.openFiles, process.threads, platform::LiveVoices()};
+}
 
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
@@ -122,7 +117,10 @@ int main(int argc, char** argv) {
   // loaded machine may not keep up with.
   const long frames = seconds * FramesPerSecond;
   const auto wallLimit = std::chrono::seconds(seconds);
+#ifdef MURVELLO_BUILD_DIR
+  // The data folder of the build (in the Windows build it sits beside the program).
   if (chdir(MURVELLO_BUILD_DIR) != 0) return 1;
+#endif
   if (!window) UseHeadless();
   if (StartUp() != 0) {
     std::fprintf(stderr, "murvello_soak: the game did not start\n");
@@ -163,15 +161,20 @@ int main(int argc, char** argv) {
     // Once a second of game time: /proc is slow to read.
     if (chasesEnded >= 1 && (first.rssKb == 0 || frame % FramesPerSecond == 0)) {
       const Usage now = Measure();
-      if (first.rssKb == 0) first = now;
+      if (first.rssKb == 0) {
+        first = now;
+        // Whoever watches the process from outside takes its own baseline now.
+        std::printf("baseline wall_seconds %.0f\n", std::chrono::duration<double>(Clock::now() - started).count());
+        std::fflush(stdout);
+      }
       most = {std::max(most.rssKb, now.rssKb), std::max(most.files, now.files), std::max(most.threads, now.threads),
               std::max(most.voices, now.voices)};
     }
     if ((frame + 1) % ReportFrames == 0) {
       const Usage now = Measure();
-      std::printf("game_hour %ld wall_seconds %.0f chases %ld rss_kb %ld fds %d threads %ld voices %d\n",
+      std::printf("game_hour %ld wall_seconds %.0f chases %ld rss_kb %ld %s %d threads %ld voices %d\n",
                   (frame + 1) / ReportFrames, std::chrono::duration<double>(Clock::now() - started).count(),
-                  chasesEnded, now.rssKb, now.files, now.threads, now.voices);
+                  chasesEnded, now.rssKb, OpenFilesName, now.files, now.threads, now.voices);
       std::fflush(stdout);
     }
     if (window) {
@@ -189,11 +192,11 @@ int main(int argc, char** argv) {
       window ? "window" : "headless", seconds, frame, wall, chasesStarted, chasesEnded, chasesCut);
   std::printf(
       "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nrss_most_kb %ld\n"
-      "fds_after_first_chase %d\nfds_end %d\nfds_most %d\n"
+      "%s_after_first_chase %d\n%s_end %d\n%s_most %d\n"
       "threads_after_first_chase %ld\nthreads_end %ld\nthreads_most %ld\n"
       "voices_after_first_chase %d\nvoices_end %d\nvoices_most %d\nhwm_kb %ld\n",
-      first.rssKb, last.rssKb, most.rssKb, first.files, last.files, most.files, first.threads, last.threads,
-      most.threads, first.voices, last.voices, most.voices, ProcessStatusKb("VmHWM"));
+      first.rssKb, last.rssKb, most.rssKb, OpenFilesName, first.files, OpenFilesName, last.files, OpenFilesName,
+      most.files, first.threads, last.threads, most.threads, first.voices, last.voices, most.voices, PeakRssKb());
   if (periods.size() >= 2 * PacingFrames) {
     PrintPacing("first_minute", {periods.begin(), periods.begin() + PacingFrames});
     PrintPacing("last_minute", {periods.end() - PacingFrames, periods.end()});
