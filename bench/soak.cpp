@@ -9,13 +9,16 @@
 // stay out of every officer's way for good): one still running after
 // ChaseFrameLimit chase frames is ended by marking its thieves caught.
 // Usage: murvello_soak [--window] [--seconds N]
-//   (default: 86400 game seconds headless, 1200 in a window; not a test)
+//   (default: 86400 game seconds headless, 1200 in a window; not a test;
+//   stopped early by Ctrl+C or SIGTERM, it prints the figures so far)
 #ifdef MURVELLO_BUILD_DIR
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +50,10 @@ constexpr long ReportFrames = 60L * 60 * FramesPerSecond;  // a line every game 
 constexpr std::size_t MixPerFrame = 2 * (platform::MixRate / FramesPerSecond);
 
 using Clock = std::chrono::steady_clock;
+
+// Ctrl+C or SIGTERM ends the run after the frame under way, with its figures.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int /*signal*/) { stopAsked = 1; }
 
 // Counts of the n-th chase: 1 × 1 first, then over the whole range without a
 // short cycle.
@@ -136,7 +143,9 @@ int main(int argc, char** argv) {
   const Clock::time_point started = Clock::now();
   Clock::time_point lastEnd = started;
   long frame = 0;
-  for (; window ? Clock::now() - started < wallLimit : frame < frames; ++frame) {
+  std::signal(SIGINT, AskToStop);
+  std::signal(SIGTERM, AskToStop);
+  for (; stopAsked == 0 && (window ? Clock::now() - started < wallLimit : frame < frames); ++frame) {
     // A key counts as pressed on its second frame down; then it is let go
     // for a frame.
     if (held != 0 && ++heldFrames > PressFrames) {
@@ -164,7 +173,9 @@ int main(int argc, char** argv) {
       if (first.rssKb == 0) {
         first = now;
         // Whoever watches the process from outside takes its own baseline now.
-        std::printf("baseline wall_seconds %.0f\n", std::chrono::duration<double>(Clock::now() - started).count());
+        std::printf("baseline wall_seconds %.0f rss_kb %ld %s %d threads %ld voices %d\n",
+                    std::chrono::duration<double>(Clock::now() - started).count(), now.rssKb, OpenFilesName, now.files,
+                    now.threads, now.voices);
         std::fflush(stdout);
       }
       most = {std::max(most.rssKb, now.rssKb), std::max(most.files, now.files), std::max(most.threads, now.threads),
@@ -187,9 +198,11 @@ int main(int argc, char** argv) {
   const Usage last = Measure();
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   std::printf(
-      "mode %s\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended %ld\n"
+      "mode %s\nstopped_early %d\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended "
+      "%ld\n"
       "chases_cut_at_limit %ld\n",
-      window ? "window" : "headless", seconds, frame, wall, chasesStarted, chasesEnded, chasesCut);
+      window ? "window" : "headless", static_cast<int>(stopAsked), window ? std::lround(wall) : frame / FramesPerSecond,
+      frame, wall, chasesStarted, chasesEnded, chasesCut);
   std::printf(
       "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nrss_most_kb %ld\n"
       "%s_after_first_chase %d\n%s_end %d\n%s_most %d\n"
