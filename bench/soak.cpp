@@ -137,12 +137,19 @@ int main(int argc, char** argv) {
   long chasesStarted = 0, chasesEnded = 0, chasesCut = 0;
   Usage first{}, most{};
   int held = 0, heldFrames = 0;
-  std::vector<double> periods;
-  if (window) periods.reserve(static_cast<std::size_t>(frames));  // growing would count as growth
+  // The frame periods of the first minute, and of the last in a ring: both
+  // written through before the first chase, as pages first touched later
+  // would count as growth.
+  std::vector<double> firstMinute(PacingFrames), lastMinute(PacingFrames);
+  long paced = 0;
   std::vector<float> mix(MixPerFrame);
   const Clock::time_point started = Clock::now();
   Clock::time_point lastEnd = started;
   long frame = 0;
+  // Written first, so that standard output's buffer is not taken after the
+  // first chase, where it would count as growth.
+  std::printf("mode %s\n", window ? "window" : "headless");
+  std::fflush(stdout);
   std::signal(SIGINT, AskToStop);
   std::signal(SIGTERM, AskToStop);
   for (; stopAsked == 0 && (window ? Clock::now() - started < wallLimit : frame < frames); ++frame) {
@@ -192,17 +199,21 @@ int main(int argc, char** argv) {
       const Clock::time_point end = Clock::now();
       const double period = std::chrono::duration<double, std::milli>(end - lastEnd).count();
       lastEnd = end;
-      if (frame >= PacingWarmUp) periods.push_back(period);
+      if (frame >= PacingWarmUp) {
+        if (paced < PacingFrames) firstMinute[static_cast<std::size_t>(paced)] = period;
+        lastMinute[static_cast<std::size_t>(paced % PacingFrames)] = period;
+        ++paced;
+      }
     }
   }
   const Usage last = Measure();
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   std::printf(
-      "mode %s\nstopped_early %d\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended "
+      "stopped_early %d\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended "
       "%ld\n"
       "chases_cut_at_limit %ld\n",
-      window ? "window" : "headless", static_cast<int>(stopAsked), window ? std::lround(wall) : frame / FramesPerSecond,
-      frame, wall, chasesStarted, chasesEnded, chasesCut);
+      static_cast<int>(stopAsked), window ? std::lround(wall) : frame / FramesPerSecond, frame, wall, chasesStarted,
+      chasesEnded, chasesCut);
   std::printf(
       "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nrss_most_kb %ld\n"
       "%s_after_first_chase %d\n%s_end %d\n%s_most %d\n"
@@ -210,9 +221,9 @@ int main(int argc, char** argv) {
       "voices_after_first_chase %d\nvoices_end %d\nvoices_most %d\nhwm_kb %ld\n",
       first.rssKb, last.rssKb, most.rssKb, OpenFilesName, first.files, OpenFilesName, last.files, OpenFilesName,
       most.files, first.threads, last.threads, most.threads, first.voices, last.voices, most.voices, PeakRssKb());
-  if (periods.size() >= 2 * PacingFrames) {
-    PrintPacing("first_minute", {periods.begin(), periods.begin() + PacingFrames});
-    PrintPacing("last_minute", {periods.end() - PacingFrames, periods.end()});
+  if (paced >= 2 * PacingFrames) {
+    PrintPacing("first_minute", firstMinute);
+    PrintPacing("last_minute", lastMinute);
   }
   EndLibrary();
   return 0;
