@@ -89,6 +89,13 @@ Usage Measure() {
   return {process.rssKb, process.openFiles, process.threads, platform::LiveVoices()};
 }
 
+// The end of a progress line: what the process holds now.
+void PrintUsage(const Usage& usage) {
+  std::printf(" rss_kb %ld %s %d threads %ld voices %d\n", usage.rssKb, OpenFilesName, usage.files, usage.threads,
+              usage.voices);
+  std::fflush(stdout);
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
@@ -180,20 +187,16 @@ int main(int argc, char** argv) {
       if (first.rssKb == 0) {
         first = now;
         // Whoever watches the process from outside takes its own baseline now.
-        std::printf("baseline wall_seconds %.0f rss_kb %ld %s %d threads %ld voices %d\n",
-                    std::chrono::duration<double>(Clock::now() - started).count(), now.rssKb, OpenFilesName, now.files,
-                    now.threads, now.voices);
-        std::fflush(stdout);
+        std::printf("baseline wall_seconds %.0f", std::chrono::duration<double>(Clock::now() - started).count());
+        PrintUsage(now);
       }
       most = {std::max(most.rssKb, now.rssKb), std::max(most.files, now.files), std::max(most.threads, now.threads),
               std::max(most.voices, now.voices)};
     }
     if ((frame + 1) % ReportFrames == 0) {
-      const Usage now = Measure();
-      std::printf("game_hour %ld wall_seconds %.0f chases %ld rss_kb %ld %s %d threads %ld voices %d\n",
-                  (frame + 1) / ReportFrames, std::chrono::duration<double>(Clock::now() - started).count(),
-                  chasesEnded, now.rssKb, OpenFilesName, now.files, now.threads, now.voices);
-      std::fflush(stdout);
+      std::printf("game_hour %ld wall_seconds %.0f chases %ld", (frame + 1) / ReportFrames,
+                  std::chrono::duration<double>(Clock::now() - started).count(), chasesEnded);
+      PrintUsage(Measure());
     }
     if (window) {
       const Clock::time_point end = Clock::now();
