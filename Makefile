@@ -8,6 +8,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_SECONDS ?= 86400
 SOAK_WINDOW_SECONDS ?= 1200
+SOAK_WINE_SECONDS ?= 1200
+SOAK_RUNS  ?= headless window wine
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 WINDOWS_BUILD ?= build-windows
@@ -83,15 +85,20 @@ bench:
 	$(MAKE) web-only
 	scripts/measure-all $(BUILD) $(WEB_BUILD)/site
 
-# Hours of play, chase after chase at x8: headless for SOAK_SECONDS of game
-# time (default 24 hours, as fast as it runs), then in a window under Xvfb for
-# SOAK_WINDOW_SECONDS (default 20 minutes). A benchmark; the figures go in
+# Hours of play, chase after chase at x8, in the runs SOAK_RUNS names: headless
+# for SOAK_SECONDS of game time (default 24 hours, as fast as it runs), in a
+# window under Xvfb for SOAK_WINDOW_SECONDS, and the Windows build's under Wine
+# in a window for SOAK_WINE_SECONDS (20 minutes each; the Wine run is skipped,
+# saying why, without MinGW-w64). A benchmark; the figures go in
 # docs/performance.md.
 soak:
 	@scripts/install-deps play bench
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) -t murvello_soak
-	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WINDOW_SECONDS=$(SOAK_WINDOW_SECONDS) scripts/measure-soak $(BUILD)
+	@if [ -n "$(filter wine,$(SOAK_RUNS))" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then \
+	  $(MAKE) windows-only; fi
+	SOAK_RUNS="$(SOAK_RUNS)" SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WINDOW_SECONDS=$(SOAK_WINDOW_SECONDS) \
+	  SOAK_WINE_SECONDS=$(SOAK_WINE_SECONDS) scripts/measure-soak $(BUILD) $(WINDOWS_BUILD)
 
 # Each reader's fuzz target (pictures, sounds, sweep parts, key scripts, command
 # lines) for FUZZ_SECONDS (default 60) in turn, seeded with the generated data

@@ -9,18 +9,23 @@
 // stay out of every officer's way for good): one still running after
 // ChaseFrameLimit chase frames is ended by marking its thieves caught.
 // Usage: murvello_soak [--window] [--seconds N]
-//   (default: 86400 game seconds headless, 1200 in a window; not a test)
-#include <dirent.h>
+//   (default: 86400 game seconds headless, 1200 in a window; not a test;
+//   stopped early by Ctrl+C or SIGTERM, it prints the figures so far)
+#ifdef MURVELLO_BUILD_DIR
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "bench/process_usage.h"
 #include "platform/headless.h"
 #include "platform/mixer.h"
 #include "platform/sound_file.h"
@@ -29,7 +34,6 @@
 #include "shell/keys.h"
 #include "sim/chase_state.h"
 #include "tools/support/percentile.h"
-#include "tools/support/proc_status.h"
 
 namespace {
 
@@ -47,6 +51,10 @@ constexpr long ReportFrames = 60L * 60 * FramesPerSecond;  // a line every game 
 constexpr std::size_t MixPerFrame = 2 * (platform::MixRate / FramesPerSecond);
 
 using Clock = std::chrono::steady_clock;
+
+// Ctrl+C or SIGTERM ends the run after the frame under way, with its figures.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int /*signal*/) { stopAsked = 1; }
 
 // Counts of the n-th chase: 1 × 1 first, then over the whole range without a
 // short cycle.
@@ -70,15 +78,6 @@ int KeyToPress(long chasesStarted) {
   return 0;
 }
 
-int OpenFiles() {
-  DIR* dir = opendir("/proc/self/fd");
-  if (dir == nullptr) return -1;
-  int count = 0;
-  while (const dirent* entry = readdir(dir)) count += entry->d_name[0] != '.';
-  closedir(dir);
-  return count - 1;  // the listing's own
-}
-
 struct Usage {
   long rssKb;
   int files;
@@ -86,7 +85,17 @@ struct Usage {
   int voices;
 };
 
-Usage Measure() { return {ProcessStatusKb("VmRSS"), OpenFiles(), ProcessStatusKb("Threads"), platform::LiveVoices()}; }
+Usage Measure() {
+  const ProcessUsage process = MeasureProcess();
+  return {process.rssKb, process.openFiles, process.threads, platform::LiveVoices()};
+}
+
+// The end of a progress line: what the process holds now.
+void PrintUsage(const Usage& usage) {
+  std::printf(" rss_kb %ld %s %d threads %ld voices %d\n", usage.rssKb, OpenFilesName, usage.files, usage.threads,
+              usage.voices);
+  std::fflush(stdout);
+}
 
 void PrintPacing(const char* name, const std::vector<double>& periods) {
   if (periods.empty()) return;
@@ -118,7 +127,10 @@ int main(int argc, char** argv) {
   // loaded machine may not keep up with.
   const long frames = seconds * FramesPerSecond;
   const auto wallLimit = std::chrono::seconds(seconds);
+#ifdef MURVELLO_BUILD_DIR
+  // The data folder of the build (in the Windows build it sits beside the program).
   if (chdir(MURVELLO_BUILD_DIR) != 0) return 1;
+#endif
   if (!window) UseHeadless();
   if (StartUp() != 0) {
     std::fprintf(stderr, "murvello_soak: the game did not start\n");
@@ -128,13 +140,22 @@ int main(int argc, char** argv) {
   long chasesStarted = 0, chasesEnded = 0, chasesCut = 0;
   Usage first{}, most{};
   int held = 0, heldFrames = 0;
-  std::vector<double> periods;
-  if (window) periods.reserve(static_cast<std::size_t>(frames));  // growing would count as growth
+  // The frame periods of the first minute, and of the last in a ring: both
+  // written through before the first chase, as pages first touched later
+  // would count as growth.
+  std::vector<double> firstMinute(PacingFrames), lastMinute(PacingFrames);
+  long paced = 0;
   std::vector<float> mix(MixPerFrame);
   const Clock::time_point started = Clock::now();
   Clock::time_point lastEnd = started;
   long frame = 0;
-  for (; window ? Clock::now() - started < wallLimit : frame < frames; ++frame) {
+  // Written first, so that standard output's buffer is not taken after the
+  // first chase, where it would count as growth.
+  std::printf("mode %s\n", window ? "window" : "headless");
+  std::fflush(stdout);
+  std::signal(SIGINT, AskToStop);
+  std::signal(SIGTERM, AskToStop);
+  for (; stopAsked == 0 && (window ? Clock::now() - started < wallLimit : frame < frames); ++frame) {
     // A key counts as pressed on its second frame down; then it is let go
     // for a frame.
     if (held != 0 && ++heldFrames > PressFrames) {
@@ -159,40 +180,49 @@ int main(int argc, char** argv) {
     // Once a second of game time: /proc is slow to read.
     if (chasesEnded >= 1 && (first.rssKb == 0 || frame % FramesPerSecond == 0)) {
       const Usage now = Measure();
-      if (first.rssKb == 0) first = now;
+      if (first.rssKb == 0) {
+        first = now;
+        // Whoever watches the process from outside takes its own baseline now.
+        std::printf("baseline wall_seconds %.0f", std::chrono::duration<double>(Clock::now() - started).count());
+        PrintUsage(now);
+      }
       most = {std::max(most.rssKb, now.rssKb), std::max(most.files, now.files), std::max(most.threads, now.threads),
               std::max(most.voices, now.voices)};
     }
     if ((frame + 1) % ReportFrames == 0) {
-      const Usage now = Measure();
-      std::printf("game_hour %ld wall_seconds %.0f chases %ld rss_kb %ld fds %d threads %ld voices %d\n",
-                  (frame + 1) / ReportFrames, std::chrono::duration<double>(Clock::now() - started).count(),
-                  chasesEnded, now.rssKb, now.files, now.threads, now.voices);
-      std::fflush(stdout);
+      std::printf("game_hour %ld wall_seconds %.0f chases %ld", (frame + 1) / ReportFrames,
+                  std::chrono::duration<double>(Clock::now() - started).count(), chasesEnded);
+      PrintUsage(Measure());
     }
     if (window) {
       const Clock::time_point end = Clock::now();
       const double period = std::chrono::duration<double, std::milli>(end - lastEnd).count();
       lastEnd = end;
-      if (frame >= PacingWarmUp) periods.push_back(period);
+      if (frame >= PacingWarmUp) {
+        if (paced < PacingFrames) firstMinute[static_cast<std::size_t>(paced)] = period;
+        lastMinute[static_cast<std::size_t>(paced % PacingFrames)] = period;
+        ++paced;
+      }
     }
   }
   const Usage last = Measure();
   const double wall = std::chrono::duration<double>(Clock::now() - started).count();
   std::printf(
-      "mode %s\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended %ld\n"
+      "stopped_early %d\ngame_seconds %ld\nframes %ld\nwall_seconds %.0f\nchases_started %ld\nchases_ended "
+      "%ld\n"
       "chases_cut_at_limit %ld\n",
-      window ? "window" : "headless", seconds, frame, wall, chasesStarted, chasesEnded, chasesCut);
+      static_cast<int>(stopAsked), window ? std::lround(wall) : frame / FramesPerSecond, frame, wall, chasesStarted,
+      chasesEnded, chasesCut);
   std::printf(
       "rss_after_first_chase_kb %ld\nrss_end_kb %ld\nrss_most_kb %ld\n"
-      "fds_after_first_chase %d\nfds_end %d\nfds_most %d\n"
+      "%s_after_first_chase %d\n%s_end %d\n%s_most %d\n"
       "threads_after_first_chase %ld\nthreads_end %ld\nthreads_most %ld\n"
       "voices_after_first_chase %d\nvoices_end %d\nvoices_most %d\nhwm_kb %ld\n",
-      first.rssKb, last.rssKb, most.rssKb, first.files, last.files, most.files, first.threads, last.threads,
-      most.threads, first.voices, last.voices, most.voices, ProcessStatusKb("VmHWM"));
-  if (periods.size() >= 2 * PacingFrames) {
-    PrintPacing("first_minute", {periods.begin(), periods.begin() + PacingFrames});
-    PrintPacing("last_minute", {periods.end() - PacingFrames, periods.end()});
+      first.rssKb, last.rssKb, most.rssKb, OpenFilesName, first.files, OpenFilesName, last.files, OpenFilesName,
+      most.files, first.threads, last.threads, most.threads, first.voices, last.voices, most.voices, PeakRssKb());
+  if (paced >= 2 * PacingFrames) {
+    PrintPacing("first_minute", firstMinute);
+    PrintPacing("last_minute", lastMinute);
   }
   EndLibrary();
   return 0;

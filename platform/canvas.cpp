@@ -24,8 +24,16 @@ void FillClipped(int x1, int y1, int x2, int y2, Color color, int alpha) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, ScreenWidth);
   y2 = std::min(y2, ScreenHeight);
-  if (x2 <= x1) return;
-  for (int y = y1; y < y2; ++y) FillSpan(x1, x2, y, color, alpha);
+  if (x2 <= x1 || y2 <= y1) return;
+  if (alpha < 255) {
+    for (int y = y1; y < y2; ++y) FillSpan(x1, x2, y, color, alpha);
+    return;
+  }
+  // The first row filled, the others copied from it: a copy runs several
+  // times faster than a fill of 32-bit pixels.
+  FillSpan(x1, x2, y1, color, alpha);
+  const Color* first = backPixels.data() + y1 * ScreenWidth + x1;
+  for (int y = y1 + 1; y < y2; ++y) std::copy(first, first + (x2 - x1), backPixels.data() + y * ScreenWidth + x1);
 }
 
 }  // namespace

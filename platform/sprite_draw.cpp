@@ -66,6 +66,8 @@ std::uint32_t SampleBilinear(const Source& source, double u, double v) {
   const std::uint32_t p10 = PixelOrClear(source, u0 + 1, v0);
   const std::uint32_t p01 = PixelOrClear(source, u0, v0 + 1);
   const std::uint32_t p11 = PixelOrClear(source, u0 + 1, v0 + 1);
+  // Most of a turned sprite's box lies over its clear pixels.
+  if ((p00 | p10 | p01 | p11) == 0) return 0;
   std::uint32_t result = 0;
   for (const int shift : {24, 16, 8, 0}) {
     const int top = Channel(p00, shift) * (One - wu) + Channel(p10, shift) * wu;
@@ -95,13 +97,15 @@ void DrawTransformed(const Source& source, double cx, double cy, double scale, d
 
   const int opacity = DrawOpacity();
   const bool bilinear = settings.imageFilter == FilterBilinear;
+  const bool unscaled = scale == 1.0;
   Frame& screen = BackPixels();
   for (int y = y1; y < y2; ++y) {
     const double dy = y + 0.5 - cy;
     for (int x = x1; x < x2; ++x) {
       const double dx = x + 0.5 - cx;
-      const double along = (dx * c + dy * s) / scale;
-      const double across = (-dx * s + dy * c) / scale;
+      // Dividing by 1 changes nothing, and sprites are turned at scale 1.
+      const double along = unscaled ? dx * c + dy * s : (dx * c + dy * s) / scale;
+      const double across = unscaled ? -dx * s + dy * c : (-dx * s + dy * c) / scale;
       const double u = source.width / 2.0 + (mirror ? -along : along);
       const double v = source.height / 2.0 + across;
       if (!(u > -1 && v > -1 && u < source.width + 1 && v < source.height + 1)) continue;
