@@ -1,6 +1,9 @@
 # cmake -DNAME= -DVERSION= -DBUILD= -DDEPS= -DSOURCE= -DPROGRAMS= -DDLLS= -P make_zip.cmake
 # The zip for Windows users: one folder NAME with the programs, the DLLs,
 # data/, README.txt and the licence texts of everything bundled.
+# Script mode starts with the oldest policies, under which "@VERSION@" below
+# would itself be replaced before the search; the project's own apply here.
+cmake_minimum_required(VERSION 3.25)
 set(stage ${BUILD}/zip-stage/${NAME})
 file(REMOVE_RECURSE ${BUILD}/zip-stage)
 file(MAKE_DIRECTORY ${stage}/licenses)

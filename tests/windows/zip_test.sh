@@ -15,7 +15,14 @@ for file in murvello.exe murvello-lab.exe libsndfile.dll libsoxr.dll data/glyphs
   [ -f "$folder/$file" ] || fail "the zip holds no $file"
 done
 
+# One version everywhere: the folder's name, README.txt's first line, --version.
+version=${folder##*/Murvello-}
+version=${version%-windows-x64}
+[ "$(head -n 1 "$folder/README.txt")" = "Murvello $version for Windows"$'\r' ] ||
+  fail "README.txt does not name version $version: $(head -n 1 "$folder/README.txt")"
+
 cd "$OUT/elsewhere" || exit 1
+"$WINE_RUN" "$folder/murvello-lab.exe" --version | grep -qF "$version" || fail "murvello-lab.exe --version does not name $version"
 output=$("$WINE_RUN" "$folder/murvello-lab.exe" chase --seed 1 --officers 10 --thieves 3) ||
   fail "the lab failed from ゲーム"
 [ "$(grep -c '^capture ' <<<"$output")" -eq 3 ] || fail "not a whole chase of 3 captures: $output"
