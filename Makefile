@@ -44,7 +44,7 @@ run: build
 # Windows build for its tests under Wine; the Debian package is built,
 # installed and purged again.
 test:
-	@scripts/install-deps play test web windows release
+	@scripts/install-deps play test web windows release fuzz
 	scripts/format-sources --check
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "shell/game_settings.h"
 #include "tools/lab/counted.h"
-#include "tools/lab/lab_data.h"
+#include "tools/lab/library_end.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/platform.h"
 #include "present/asset_report.h"
 #include "present/data_folder.h"
 #include "tools/lab/counted.h"
@@ -17,5 +16,3 @@ void RequireAllAssets() {
   throw std::runtime_error("the data folder is incomplete (" + Counted(failed, "file", "files") +
                            " did not load): no pictures written");
 }
-
-LibraryEnd::~LibraryEnd() { EndLibrary(); }

@@ -6,12 +6,3 @@
 // file failed to load, names each on stderr and throws,
 // so the command exits with 1 and writes nothing.
 void RequireAllAssets();
-
-// Ends the platform when a command leaves, at its end or by an error, so that
-// no background decode outlives the sounds it decodes into.
-struct LibraryEnd {
-  LibraryEnd() = default;
-  LibraryEnd(const LibraryEnd&) = delete;
-  LibraryEnd& operator=(const LibraryEnd&) = delete;
-  ~LibraryEnd();
-};

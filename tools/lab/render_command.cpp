@@ -18,6 +18,7 @@
 #include "tools/lab/counted.h"
 #include "tools/lab/lab_chase.h"
 #include "tools/lab/lab_data.h"
+#include "tools/lab/library_end.h"
 #include "tools/lab/output_files.h"
 #include "tools/lab/progress.h"
 

@@ -12,6 +12,7 @@
 #include "sim/chase_state.h"
 #include "tools/lab/command.h"
 #include "tools/lab/lab_data.h"
+#include "tools/lab/library_end.h"
 #include "tools/lab/options.h"
 #include "tools/lab/output_file.h"
 #include "tools/lab/output_files.h"
