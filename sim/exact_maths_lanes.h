@@ -14,6 +14,7 @@
 // can stand in for another at link time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -78,6 +79,49 @@ inline Doubles Widen(Floats f) { return __builtin_convertvector(f, Doubles); }
 inline Floats Narrow(Doubles d) { return __builtin_convertvector(d, Floats); }
 inline Lanes64 Widen(Lanes32 m) { return __builtin_convertvector(m, Lanes64); }
 #endif
+
+// Lanes 0..count-1 from p and `fill` in the others, count < Width, read
+// without a round trip through memory: a vector load of a block just
+// written lane by lane waits until those stores are done, and the lanes
+// past count may lie outside the list.
+inline Doubles LoadFirst(const double* p, int count, double fill) {
+#if defined(__AVX512F__)
+  const auto lanes = static_cast<__mmask8>((1u << count) - 1);
+  return reinterpret_cast<Doubles>(_mm512_mask_loadu_pd(_mm512_set1_pd(fill), lanes, p));
+#elif defined(__AVX2__)
+  const __m256i lanes = _mm256_cmpgt_epi64(_mm256_set1_epi64x(count), _mm256_setr_epi64x(0, 1, 2, 3));
+  return reinterpret_cast<Doubles>(
+      _mm256_blendv_pd(_mm256_set1_pd(fill), _mm256_maskload_pd(p, lanes), _mm256_castsi256_pd(lanes)));
+#else
+  Doubles v = Splat(fill);
+#pragma GCC unroll 8
+  for (int l = 0; l < Width; ++l) v[l] = l < count ? p[l] : fill;
+  return v;
+#endif
+}
+
+inline Floats LoadFirst(const float* p, int count, float fill) {
+#if defined(__AVX512F__)
+  const auto lanes = static_cast<__mmask16>((1u << count) - 1);
+  return reinterpret_cast<Floats>(_mm512_castps512_ps256(_mm512_mask_loadu_ps(_mm512_set1_ps(fill), lanes, p)));
+#elif defined(__AVX2__)
+  const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(count), _mm_setr_epi32(0, 1, 2, 3));
+  return reinterpret_cast<Floats>(_mm_blendv_ps(_mm_set1_ps(fill), _mm_maskload_ps(p, lanes), _mm_castsi128_ps(lanes)));
+#else
+  Floats v = Floats{} + fill;
+#pragma GCC unroll 8
+  for (int l = 0; l < Width; ++l) v[l] = l < count ? p[l] : fill;
+  return v;
+#endif
+}
+
+// Lanes 0..count-1 of v to out[0..count).
+template <typename Vector, typename Element>
+inline void StoreFirst(Element* out, Vector v, int count) {
+  Element lanes[Width];
+  Store(lanes, v);
+  for (int l = 0; l < count; ++l) out[l] = lanes[l];
+}
 
 inline Doubles Abs(Doubles v) { return reinterpret_cast<Doubles>(reinterpret_cast<Lanes64>(v) & Splat64(INT64_MAX)); }
 
@@ -184,29 +228,26 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   return r;
 }
 
-// One whole vector of lanes, then the exact function for the uncertain ones.
-inline void Atan2Block(const double* y, const double* x, float* out) {
+// The first `count` lanes of a vector, then the exact function for the
+// uncertain ones. Lanes past count compute atan2(1, 1).
+inline void Atan2Block(const double* y, const double* x, float* out, int count) {
+  const bool whole = count == Width;
   Lanes64 uncertain;
-  Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
-  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+  const Floats r = Narrow(Atan2Lanes(whole ? Load<Doubles>(y) : LoadFirst(y, count, 1),
+                                     whole ? Load<Doubles>(x) : LoadFirst(x, count, 1), uncertain));
+  if (whole) {
+    Store(out, r);
+  } else {
+    StoreFirst(out, r, count);
+  }
+  for (unsigned bits = Bits(uncertain) & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     out[l] = ExactAtan2(y[l], x[l]);
   }
 }
 
 void BulkAtan2(const double* y, const double* x, float* out, int n) {
-  int k = 0;
-  for (; k + Width <= n; k += Width) Atan2Block(y + k, x + k, out + k);
-  if (k == n) return;
-  double ys[Width];
-  double xs[Width];
-  float results[Width];
-  for (int l = 0; l < Width; ++l) {
-    ys[l] = k + l < n ? y[k + l] : 1;
-    xs[l] = k + l < n ? x[k + l] : 1;
-  }
-  Atan2Block(ys, xs, results);
-  for (int l = 0; k + l < n; ++l) out[k + l] = results[l];
+  for (int k = 0; k < n; k += Width) Atan2Block(y + k, x + k, out + k, std::min(n - k, Width));
 }
 
 // ---- cos and sin ----
@@ -259,32 +300,29 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& un
   sinOut = sine;
 }
 
-inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
+// The first `count` lanes of a vector, as Atan2Block. Lanes past count
+// compute cos(1) and sin(1).
+inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut, int count) {
+  const bool whole = count == Width;
   Doubles cosine;
   Doubles sine;
   Lanes64 uncertain;
-  CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
-  Store(cosOut, Narrow(cosine));
-  Store(sinOut, Narrow(sine));
-  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+  CosSinLanes(Widen(whole ? Load<Floats>(heading) : LoadFirst(heading, count, 1)), cosine, sine, uncertain);
+  if (whole) {
+    Store(cosOut, Narrow(cosine));
+    Store(sinOut, Narrow(sine));
+  } else {
+    StoreFirst(cosOut, Narrow(cosine), count);
+    StoreFirst(sinOut, Narrow(sine), count);
+  }
+  for (unsigned bits = Bits(uncertain) & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     ExactCosSin(heading[l], cosOut[l], sinOut[l]);
   }
 }
 
 void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
-  int k = 0;
-  for (; k + Width <= n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k);
-  if (k == n) return;
-  float hs[Width];
-  float cosines[Width];
-  float sines[Width];
-  for (int l = 0; l < Width; ++l) hs[l] = k + l < n ? heading[k + l] : 1;
-  CosSinBlock(hs, cosines, sines);
-  for (int l = 0; k + l < n; ++l) {
-    cosOut[k + l] = cosines[l];
-    sinOut[k + l] = sines[l];
-  }
+  for (int k = 0; k < n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k, std::min(n - k, Width));
 }
 
 }  // namespace

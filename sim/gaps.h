@@ -24,6 +24,10 @@ inline void Consider(float width, float upper, Gap& best, Gap& runnerUp) {
   }
 }
 
-// Sorts the wrapped bearings from the largest down and considers every gap
-// in that order, the one wrapping round through 0 last.
+// Considers every gap of wrapped bearings sorted from the largest down, in
+// that order, the one wrapping round through 0 last.
+void ConsiderSortedGaps(const float bearings[], int count, Gap& best, Gap& runnerUp);
+
+// Sorts the wrapped bearings from the largest down, then considers their
+// gaps.
 void ChooseGapsSorted(float bearings[], int count, Gap& best, Gap& runnerUp);

@@ -53,11 +53,36 @@ void Directions(const ChaseState& chase, ThiefPasses& p) {
   UpdateDirections(p.directions, p.free, p.headings, p.count);
 }
 
+// The threat scan one officer at a time, as the kernels' lanes take it:
+// cheaper than a kernel's call for the few officers of most frames.
+constexpr int FewOfficers = 2;
+
+bool FewThreats(const PaddedOfficers& officers, int officerCount, float x, float y, int self, double* dy, double* dx,
+                int& count) {
+  bool danger = false;
+  for (int k = 0; k < officerCount; ++k) {
+    const double offsetX = officers.x[k] - static_cast<double>(x);
+    const double offsetY = officers.y[k] - static_cast<double>(y);
+    const double s = offsetX * offsetX + offsetY * offsetY;
+    const bool pursuer = officers.target[k] == self;
+    danger |= s <= Reaches.danger || (pursuer && s <= Reaches.pursuerDanger);
+    if (!(s <= Reaches.threat || (pursuer && s <= Reaches.pursuerThreat))) continue;
+    dy[count] = offsetY;
+    dx[count] = offsetX;
+    ++count;
+  }
+  return danger;
+}
+
 // Appends the officers threatening free thief k as (dy, dx) and notes
 // whether one puts it in danger.
 void ScanThreats(const ChaseState& chase, ThiefPasses& p, int k, int& threats) {
   const int i = p.free[k];
   const Motion& thief = chase.thieves[i].motion;
+  if (chase.officerCount <= FewOfficers) {
+    p.danger[k] = FewThreats(p.officers, chase.officerCount, thief.x, thief.y, i, p.dy, p.dx, threats);
+    return;
+  }
   p.danger[k] =
       ActiveKernels().threats(p.officers, chase.officerCount, thief.x, thief.y, i, Reaches, p.dy, p.dx, threats);
 }

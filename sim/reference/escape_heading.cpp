@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "sim/distance.h"
 #include "sim/escape.h"
 #include "sim/exact_maths.h"
@@ -40,7 +43,8 @@ void EscapeHeading(ChaseState& chase, int i, WallZone zone) {
   Motion& thief = chase.thieves[i].motion;
   Gap best{0, thief.heading};
   Gap runnerUp{0, thief.heading};
-  ChooseGapsSorted(bearings, count, best, runnerUp);
+  std::sort(bearings, bearings + count, std::greater<>());
+  ConsiderSortedGaps(bearings, count, best, runnerUp);
   thief.heading = AwayFromWalls(best, runnerUp, zone);
 }
 
