@@ -5,8 +5,8 @@ namespace platform {
 namespace {
 
 constexpr SndfileCalls Sndfile{&sf_open_virtual, &sf_close, &sf_readf_float, &sf_command};
-constexpr SoxrCalls Soxr{&soxr_create, &soxr_process, &soxr_delete, &soxr_io_spec, &soxr_quality_spec,
-                         &soxr_runtime_spec};
+constexpr SoxrCalls Soxr{&soxr_create,  &soxr_process,      &soxr_delete,
+                         &soxr_io_spec, &soxr_quality_spec, &soxr_runtime_spec};
 
 }  // namespace
 
