@@ -37,15 +37,8 @@ void BindFreetype(SharedLibrary& library, FreetypeCalls& calls) {
 
 }  // namespace
 
-// Opened once a run, tried once: a library that failed is said once.
-std::shared_ptr<const FontconfigCalls> FontconfigLibrary() {
-  static const auto calls = OpenLibrary(Fontconfig, BindFontconfig);
-  return calls;
-}
+std::shared_ptr<const FontconfigCalls> FontconfigLibrary() { return OpenOnce(Fontconfig, BindFontconfig); }
 
-std::shared_ptr<const FreetypeCalls> FreetypeLibrary() {
-  static const auto calls = OpenLibrary(Freetype, BindFreetype);
-  return calls;
-}
+std::shared_ptr<const FreetypeCalls> FreetypeLibrary() { return OpenOnce(Freetype, BindFreetype); }
 
 }  // namespace platform

@@ -62,4 +62,12 @@ std::shared_ptr<const Calls> OpenLibrary(const LibraryUse& use, void (*bind)(Sha
   return std::shared_ptr<const Calls>(bound, &bound->calls);
 }
 
+// OpenLibrary once a run for the one library whose calls Calls holds: the
+// first call opens it, or says why it cannot; every later one shares that.
+template <class Calls>
+std::shared_ptr<const Calls> OpenOnce(const LibraryUse& use, void (*bind)(SharedLibrary&, Calls&)) {
+  static const auto calls = OpenLibrary(use, bind);
+  return calls;
+}
+
 }  // namespace platform

@@ -28,15 +28,8 @@ void BindSoxr(SharedLibrary& library, SoxrCalls& calls) {
 
 }  // namespace
 
-// Opened once a run, tried once: a library that failed is said once.
-std::shared_ptr<const SndfileCalls> SndfileLibrary() {
-  static const auto calls = OpenLibrary(Sndfile, BindSndfile);
-  return calls;
-}
+std::shared_ptr<const SndfileCalls> SndfileLibrary() { return OpenOnce(Sndfile, BindSndfile); }
 
-std::shared_ptr<const SoxrCalls> SoxrLibrary() {
-  static const auto calls = OpenLibrary(Soxr, BindSoxr);
-  return calls;
-}
+std::shared_ptr<const SoxrCalls> SoxrLibrary() { return OpenOnce(Soxr, BindSoxr); }
 
 }  // namespace platform
