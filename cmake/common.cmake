@@ -1,6 +1,15 @@
 # Settings and libraries shared by the game's build and the fuzz build.
 include(${CMAKE_CURRENT_LIST_DIR}/compile_flags.cmake)
 
+# TARGET compiles against these imported libraries' headers without linking
+# them: it opens them itself at run time.
+function(murvello_headers_of target)
+  foreach(library ${ARGN})
+    target_include_directories(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>)
+  endforeach()
+endfunction()
+
 # The web build (Emscripten): the decoders' libraries that
 # scripts/build-web-deps made, none of the desktop's others.
 if(EMSCRIPTEN)

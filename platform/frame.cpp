@@ -12,13 +12,17 @@ namespace platform {
 namespace {
 
 Frame presented{};
+// Whether presented has held a frame since it was last all zero, as it is
+// from the program's start: a window's start need not touch its 1.2 MB.
+bool presentedHeld = false;
 int presentedFrames = 0;
 std::function<void()> frameHook;
 
 }  // namespace
 
 void ResetPresented() {
-  presented.fill(0);
+  if (presentedHeld) presented.fill(0);
+  presentedHeld = false;
   presentedFrames = 0;
 }
 
@@ -27,7 +31,10 @@ void ResetPresented() {
 int PresentFrame() {
   // Only a headless run reads the frame back: a window shows the back buffer
   // itself, which keeps these pixels until the next ClearTarget.
-  if (IsHeadless()) platform::presented = platform::BackPixels();
+  if (IsHeadless()) {
+    platform::presented = platform::BackPixels();
+    platform::presentedHeld = true;
+  }
   ++platform::presentedFrames;
   platform::ShowInWindow(platform::BackPixels());
   if (platform::presentedFrames == 1) platform::StartAfterFirstFrame();

@@ -1,13 +1,12 @@
 #include "platform/sound_decode.h"
 
-#include <soxr.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
+#include "platform/sound_library.h"
 #include "platform/sound_reader.h"
 
 namespace platform {
@@ -21,18 +20,20 @@ constexpr std::int64_t MaxMixFrames = std::int64_t{MixRate} * MaxSoundSeconds;
 // keeps a file that lies about its length from reserving memory up front.
 constexpr std::int64_t PlausibleFramesPerByte = 32;
 
+// The library must outlive the resampler.
 struct SoxrFree {
-  void operator()(soxr* resampler) const { soxr_delete(resampler); }
+  const SoxrCalls* calls;
+  void operator()(soxr_t resampler) const { calls->destroy(resampler); }
 };
 using Resampler = std::unique_ptr<soxr, SoxrFree>;
 
-Resampler MakeResampler(int rate) {
-  const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+Resampler MakeResampler(const SoxrCalls& calls, int rate) {
+  const soxr_io_spec_t io = calls.ioSpec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
   // High quality: images of the source rate stay far below -90 dB.
-  const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-  const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+  const soxr_quality_spec_t quality = calls.qualitySpec(SOXR_HQ, 0);
+  const soxr_runtime_spec_t runtime = calls.runtimeSpec(1);
   soxr_error_t error = nullptr;
-  Resampler resampler(soxr_create(rate, MixRate, MixChannels, &error, &io, &quality, &runtime));
+  Resampler resampler(calls.create(rate, MixRate, MixChannels, &error, &io, &quality, &runtime), SoxrFree{&calls});
   if (error != nullptr) resampler.reset();
   return resampler;
 }
@@ -82,6 +83,7 @@ std::string Unopened(std::span<const std::uint8_t> bytes) {
 }
 
 SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes) {
+  if (!reader.hasLibrary()) return {{}, NoSndfile};
   if (!reader.open()) return {{}, Unopened(bytes)};
   const SF_INFO& info = reader.info();
   const SoundShape shape{info.samplerate, info.channels, info.frames};
@@ -94,6 +96,7 @@ SoundProbe Probe(const SoundReader& reader, std::span<const std::uint8_t> bytes)
   if (shape.frames != UnknownFrames && shape.frames > shape.rate * MaxSoundSeconds) {
     return {shape, "longer than 10 minutes"};
   }
+  if (shape.rate != MixRate && !SoxrLibrary()) return {shape, NoSoxr};
   return {shape, {}};
 }
 
@@ -104,7 +107,8 @@ struct SoundDecode::State {
 
   SoundReader reader;
   SoundProbe probe;
-  Resampler resampler;  // none at the mix rate
+  std::shared_ptr<const SoxrCalls> soxr;  // before the resampler, which needs it to the end
+  Resampler resampler;                    // none at the mix rate
   std::optional<MixerSamples> out;
   std::array<float, ChunkFrames * MixChannels> input{};
   std::vector<float> output;
@@ -126,7 +130,9 @@ SoundDecode::SoundDecode(std::span<const std::uint8_t> bytes) : state_(std::make
           : std::min(shape.frames, static_cast<std::int64_t>(bytes.size()) * PlausibleFramesPerByte);
   s.out.emplace(plausible * MixRate / shape.rate);
   if (shape.rate == MixRate) return;
-  s.resampler = MakeResampler(shape.rate);
+  // Probe made sure it is there.
+  s.soxr = SoxrLibrary();
+  s.resampler = MakeResampler(*s.soxr, shape.rate);
   s.output.resize(ResampledChunkFrames * MixChannels);
   if (!s.resampler) s.ended = s.failed = true;
 }
@@ -144,8 +150,8 @@ bool SoundDecode::Step() {
   if (s.resampler) {
     s.flushing = read == 0;
     std::size_t produced = 0;
-    if (soxr_process(s.resampler.get(), s.flushing ? nullptr : s.input.data(), read, nullptr, s.output.data(),
-                     ResampledChunkFrames, &produced) != nullptr) {
+    if (s.soxr->process(s.resampler.get(), s.flushing ? nullptr : s.input.data(), read, nullptr, s.output.data(),
+                        ResampledChunkFrames, &produced) != nullptr) {
       s.ended = s.failed = true;
       return false;
     }

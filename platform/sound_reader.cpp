@@ -40,9 +40,10 @@ Speaker SpeakerOf(int position) {
 
 // The file's own speaker map where it has one (WAVE_FORMAT_EXTENSIBLE, CAF),
 // else the usual order for its channel count.
-std::array<StereoGains, MaxChannels> GainsFor(SNDFILE* file, int channels) {
+std::array<StereoGains, MaxChannels> GainsFor(const SndfileCalls& sndfile, SNDFILE* file, int channels) {
   std::vector<int> map(static_cast<std::size_t>(channels));
-  if (sf_command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) == SF_TRUE) {
+  if (sndfile.command(file, SFC_GET_CHANNEL_MAP_INFO, map.data(), static_cast<int>(map.size() * sizeof(int))) ==
+      SF_TRUE) {
     std::vector<Speaker> speakers(map.size());
     std::transform(map.begin(), map.end(), speakers.begin(), SpeakerOf);
     return DownmixGains(speakers);
@@ -57,7 +58,8 @@ float Clean(float sample) {
 
 }  // namespace
 
-SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
+SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : sndfile_(SndfileLibrary()), memory_{bytes} {
+  if (!sndfile_) return;
   static SF_VIRTUAL_IO io{
       [](void* data) -> sf_count_t { return static_cast<sf_count_t>(static_cast<Memory*>(data)->bytes.size()); },
       [](sf_count_t offset, int whence, void* data) -> sf_count_t {
@@ -81,16 +83,16 @@ SoundReader::SoundReader(std::span<const std::uint8_t> bytes) : memory_{bytes} {
   };
   // A zeroed SF_INFO asks libsndfile to recognise the container from its
   // header; header-less (raw) data is never taken that way.
-  file_ = sf_open_virtual(&io, SFM_READ, &info_, &memory_);
+  file_ = sndfile_->openVirtual(&io, SFM_READ, &info_, &memory_);
   if (file_ != nullptr && (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
-    sf_close(file_);
+    sndfile_->close(file_);
     file_ = nullptr;
   }
-  if (file_ != nullptr && readable()) gains_ = GainsFor(file_, info_.channels);
+  if (file_ != nullptr && readable()) gains_ = GainsFor(*sndfile_, file_, info_.channels);
 }
 
 SoundReader::~SoundReader() {
-  if (file_ != nullptr) sf_close(file_);
+  if (file_ != nullptr) sndfile_->close(file_);
 }
 
 std::size_t SoundReader::ReadStereo(std::span<float> out) {
@@ -98,7 +100,7 @@ std::size_t SoundReader::ReadStereo(std::span<float> out) {
   std::array<float, ReadChunkFrames * MaxChannels> chunk;
   const auto channels = static_cast<std::size_t>(info_.channels);
   const std::size_t wanted = std::min(out.size() / 2, ReadChunkFrames);
-  const sf_count_t got = sf_readf_float(file_, chunk.data(), static_cast<sf_count_t>(wanted));
+  const sf_count_t got = sndfile_->readfFloat(file_, chunk.data(), static_cast<sf_count_t>(wanted));
   if (got <= 0) return 0;
   for (std::size_t f = 0; f < static_cast<std::size_t>(got); ++f) {
     const float* frame = chunk.data() + f * channels;

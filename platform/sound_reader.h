@@ -1,13 +1,13 @@
 // A sound file read from memory through libsndfile, frame by frame.
 #pragma once
 
-#include <sndfile.h>
-
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "platform/channel_mix.h"
+#include "platform/sound_library.h"
 
 namespace platform {
 
@@ -22,6 +22,8 @@ class SoundReader {
   SoundReader(const SoundReader&) = delete;
   SoundReader& operator=(const SoundReader&) = delete;
 
+  // False without libsndfile too: then nothing is open.
+  bool hasLibrary() const { return sndfile_ != nullptr; }
   bool open() const { return file_ != nullptr; }
   // Open, with 1 to MaxChannels channels: only then are frames read.
   bool readable() const { return open() && info_.channels >= 1 && info_.channels <= MaxChannels; }
@@ -38,6 +40,7 @@ class SoundReader {
     sf_count_t offset = 0;
   };
 
+  std::shared_ptr<const SndfileCalls> sndfile_;
   Memory memory_;
   SF_INFO info_{};
   SNDFILE* file_ = nullptr;

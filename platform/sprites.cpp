@@ -15,6 +15,9 @@ std::vector<Sprite> sprites;
 
 std::uint32_t Premultiply(std::uint32_t pixel) {
   const int alpha = Channel(pixel, 24);
+  // Unchanged, and every pixel of a file without alpha (the title): a third
+  // of its making went to these sums.
+  if (alpha == 0xFF) return pixel;
   const auto scale = [&](int shift) { return (Channel(pixel, shift) * alpha + 127) / 255; };
   return (static_cast<std::uint32_t>(alpha) << 24) | Rgb(scale(16), scale(8), scale(0));
 }

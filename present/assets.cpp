@@ -20,9 +20,18 @@ int LoadEntry(const AssetFile& file) {
                                        : LoadSoundFile(path.c_str(), SoundVoices, SoundUnused);
 }
 
-void LoadEntries(AssetKind kind) {
+bool IsTitle(const AssetEntry& entry) { return entry.handle == &screenImages[TitleImageIndex]; }
+
+// The first frame shows the title's picture alone: the part loaded before it.
+enum class Part { Title, Rest };
+
+bool InPart(const AssetEntry& entry, AssetKind kind, Part part) {
+  return entry.file.kind == kind && IsTitle(entry) == (part == Part::Title);
+}
+
+void LoadEntries(AssetKind kind, Part part) {
   for (int i = 0; i < AssetCount; ++i) {
-    if (assetCatalogue[i].file.kind != kind) continue;
+    if (!InPart(assetCatalogue[i], kind, part)) continue;
     *assetCatalogue[i].handle = LoadEntry(assetCatalogue[i].file);
     assetFailures[i] = LastLoadFailure();
   }
@@ -32,21 +41,20 @@ void LoadEntries(AssetKind kind) {
 
 std::string assetFailures[AssetCount];
 
-void PreloadImages() {
-  for (const AssetFile& file : assetFiles) {
-    if (file.kind == AssetKind::Image) PreloadImageFile(DataFilePath(file.path).c_str());
+void LoadTitleImage() { LoadEntries(AssetKind::Image, Part::Title); }
+
+// The other pictures decode on the platform's thread while the sounds decode here.
+void LoadRestAndTextStyle() {
+  for (const AssetEntry& entry : assetCatalogue) {
+    if (InPart(entry, AssetKind::Image, Part::Rest)) PreloadImageFile(DataFilePath(entry.file.path).c_str());
   }
-}
-
-void LoadImages() { LoadEntries(AssetKind::Image); }
-
-void LoadSoundsAndTextStyle() {
-  LoadEntries(AssetKind::Sound);
+  LoadEntries(AssetKind::Sound, Part::Rest);
+  LoadEntries(AssetKind::Image, Part::Rest);
   SetTextSize(TextSize);
   SetTextType(TextAntialiased);
 }
 
 void LoadAssets() {
-  LoadImages();
-  LoadSoundsAndTextStyle();
+  LoadTitleImage();
+  LoadRestAndTextStyle();
 }

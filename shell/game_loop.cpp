@@ -38,16 +38,15 @@ int StartUpToTitle(bool fullscreen) {
   SetImageFilter(FilterBilinear);
   ChangeWindowMode(fullscreen ? 0 : 1);
   SetWindowIcon(DataFilePath(WindowIconFile).c_str());
-  PreloadImages();
   const int started = StartLibrary();
   if (started != 0) return started;
   SetDrawTarget(BackBuffer);
   SetColorKey(ColorKey.red, ColorKey.green, ColorKey.blue);
-  LoadImages();
+  LoadTitleImage();
   return 0;
 }
 
-void FinishStartUp() { LoadSoundsAndTextStyle(); }
+void FinishStartUp() { LoadRestAndTextStyle(); }
 
 int StartUp(bool fullscreen) {
   const int started = StartUpToTitle(fullscreen);

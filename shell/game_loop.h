@@ -7,8 +7,8 @@
 int StartUp(bool fullscreen = false);
 
 // StartUp in two halves, so that the title shows sooner: the platform and
-// the pictures, then (after the first frame, before any screen needs a sound
-// or a text) the sounds and the text style.
+// the title's picture, then (after the first frame, before any screen needs
+// them) the other pictures, the sounds and the text style.
 int StartUpToTitle(bool fullscreen = false);
 void FinishStartUp();
 

@@ -1,9 +1,5 @@
 #include "platform/backend.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <algorithm>
 #include <cstdio>
 #include <future>
@@ -12,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/font_libraries.h"
 #include "platform/desktop/font_lookup.h"
 #include "platform/desktop/problem_box.h"
 #include "platform/file_bytes.h"
@@ -27,16 +24,20 @@ namespace {
 constexpr FT_Pos EmboldenPer40Px = 80;
 constexpr int ReferenceSize = 40;
 
+// FreeType must outlive the handles.
 struct LibraryFree {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+  const FreetypeCalls* ft;
+  void operator()(FT_Library library) const { ft->doneFreeType(library); }
 };
 struct FaceFree {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
+  const FreetypeCalls* ft;
+  void operator()(FT_Face face) const { ft->doneFace(face); }
 };
 using LibraryHandle = std::unique_ptr<FT_LibraryRec_, LibraryFree>;
 using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceFree>;
 
 struct OpenFont {
+  std::shared_ptr<const FreetypeCalls> ft;  // first: it goes last
   LibraryHandle library;
   FaceHandle face;
   int ascent = 0;
@@ -50,20 +51,22 @@ bool lookedUp = false;
 std::future<std::optional<OpenFont>> pendingLookup;
 
 void ApplySize(OpenFont& open) {
-  FT_Set_Pixel_Sizes(open.face.get(), 0, static_cast<FT_UInt>(settings.textSize));
+  open.ft->setPixelSizes(open.face.get(), 0, static_cast<FT_UInt>(settings.textSize));
   const FT_Face face = open.face.get();
-  open.ascent = static_cast<int>((FT_MulFix(face->ascender, face->size->metrics.y_scale) + 63) >> 6);
+  open.ascent = static_cast<int>((open.ft->mulFix(face->ascender, face->size->metrics.y_scale) + 63) >> 6);
   open.glyphs.clear();
 }
 
 std::optional<OpenFont> Open(const std::string& family, const std::string& fallback) {
   const auto file = FindFontFile(family, fallback);
   if (!file) return std::nullopt;
+  auto ft = FreetypeLibrary();
+  if (!ft) return std::nullopt;
   FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) return std::nullopt;
-  OpenFont open{LibraryHandle(library), nullptr, 0, {}};
+  if (ft->initFreeType(&library) != 0) return std::nullopt;
+  OpenFont open{ft, LibraryHandle(library, LibraryFree{ft.get()}), FaceHandle(nullptr, FaceFree{ft.get()}), 0, {}};
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file->c_str(), 0, &face) != 0) return std::nullopt;
+  if (ft->newFace(library, file->c_str(), 0, &face) != 0) return std::nullopt;
   open.face.reset(face);
   return open;
 }
@@ -113,17 +116,17 @@ const GlyphAtlas* Atlas() {
   return AtlasOfSize(*atlases, settings.textSize);
 }
 
-Glyph Render(FT_Face face, char32_t code) {
+Glyph Render(const FreetypeCalls& ft, FT_Face face, char32_t code) {
   Glyph glyph;
-  if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_BITMAP) != 0) return glyph;
+  if (ft.loadGlyph(face, ft.getCharIndex(face, code), FT_LOAD_NO_BITMAP) != 0) return glyph;
   FT_GlyphSlot slot = face->glyph;
   // The advance before emboldening keeps the font's fixed pitch.
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     const FT_Pos strength = EmboldenPer40Px * settings.textSize / ReferenceSize;
-    FT_Outline_EmboldenXY(&slot->outline, strength, strength);
+    ft.outlineEmboldenXY(&slot->outline, strength, strength);
   }
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+  if (ft.renderGlyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) return glyph;
   glyph.left = slot->bitmap_left;
@@ -145,7 +148,7 @@ const Glyph* FindGlyph(char32_t code) {
   OpenFont* open = Font();
   if (open == nullptr) return nullptr;
   auto found = open->glyphs.find(code);
-  if (found == open->glyphs.end()) found = open->glyphs.emplace(code, Render(open->face.get(), code)).first;
+  if (found == open->glyphs.end()) found = open->glyphs.emplace(code, Render(*open->ft, open->face.get(), code)).first;
   return &found->second;
 }
 

@@ -1,75 +1,93 @@
 #include "platform/desktop/font_lookup.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstring>
 #include <functional>
 #include <memory>
 
+#include "platform/desktop/font_libraries.h"
+
 namespace platform {
 namespace {
 
-template <auto Free>
-struct FcFree {
-  template <class T>
-  void operator()(T* object) const {
-    Free(object);
-  }
+// The library must outlive the handles.
+struct ConfigFree {
+  const FontconfigCalls* fc;
+  void operator()(FcConfig* config) const { fc->configDestroy(config); }
 };
-using ConfigHandle = std::unique_ptr<FcConfig, FcFree<FcConfigDestroy>>;
-using PatternHandle = std::unique_ptr<FcPattern, FcFree<FcPatternDestroy>>;
+struct PatternFree {
+  const FontconfigCalls* fc;
+  void operator()(FcPattern* pattern) const { fc->patternDestroy(pattern); }
+};
+using ConfigHandle = std::unique_ptr<FcConfig, ConfigFree>;
+using PatternHandle = std::unique_ptr<FcPattern, PatternFree>;
+
+ConfigHandle LoadConfig(const FontconfigCalls& fc) { return {fc.initLoadConfigAndFonts(), ConfigFree{&fc}}; }
+
+PatternHandle Parse(const FontconfigCalls& fc, const char* query) {
+  return {fc.nameParse(reinterpret_cast<const FcChar8*>(query)), PatternFree{&fc}};
+}
 
 // fontconfig always answers with its closest face, so each answer is checked.
 using Acceptable = std::function<bool(FcPattern*)>;
 
-bool HasFamily(FcPattern* face, const char* family) {
+bool HasFamily(const FontconfigCalls& fc, FcPattern* face, const char* family) {
   FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+  for (int i = 0; fc.patternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return true;
   }
   return false;
 }
 
 // Every language the query names is one the face covers; true when it names none.
-bool CoversLanguages(FcPattern* face, const FcLangSet* wanted) {
+bool CoversLanguages(const FontconfigCalls& fc, FcPattern* face, const FcLangSet* wanted) {
   if (wanted == nullptr) return true;
   FcLangSet* languages = nullptr;
-  return FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch && FcLangSetContains(languages, wanted);
+  return fc.patternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch && fc.langSetContains(languages, wanted);
 }
 
-std::optional<std::string> Match(FcConfig* config, const char* query, const Acceptable& acceptable) {
-  PatternHandle pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query)));
+std::optional<std::string> Match(const FontconfigCalls& fc, FcConfig* config, const char* query,
+                                 const Acceptable& acceptable) {
+  PatternHandle pattern = Parse(fc, query);
   if (!pattern) return std::nullopt;
-  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
+  fc.configSubstitute(config, pattern.get(), FcMatchPattern);
+  fc.defaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  PatternHandle face(FcFontMatch(config, pattern.get(), &result));
+  PatternHandle face(fc.fontMatch(config, pattern.get(), &result), PatternFree{&fc});
   if (!face || !acceptable(face.get())) return std::nullopt;
   FcChar8* file = nullptr;
-  if (FcPatternGetString(face.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  if (fc.patternGetString(face.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(file));
+}
+
+std::optional<std::string> FindFamilyFile(const FontconfigCalls& fc, const char* family) {
+  ConfigHandle config = LoadConfig(fc);
+  if (!config) return std::nullopt;
+  return Match(fc, config.get(), family, [&fc, family](FcPattern* face) { return HasFamily(fc, face, family); });
 }
 
 }  // namespace
 
 std::optional<std::string> FindFamilyFile(const char* family) {
-  ConfigHandle config(FcInitLoadConfigAndFonts());
-  if (!config) return std::nullopt;
-  return Match(config.get(), family, [family](FcPattern* face) { return HasFamily(face, family); });
+  const auto fc = FontconfigLibrary();
+  if (!fc) return std::nullopt;
+  return FindFamilyFile(*fc, family);
 }
 
 std::optional<std::string> FindFontFile(const std::string& family, const std::string& fallback) {
+  const auto fc = FontconfigLibrary();
+  if (!fc) return std::nullopt;
   if (!family.empty()) {
-    if (auto file = FindFamilyFile(family.c_str())) return file;
+    if (auto file = FindFamilyFile(*fc, family.c_str())) return file;
   }
   if (fallback.empty()) return std::nullopt;
-  ConfigHandle config(FcInitLoadConfigAndFonts());
+  ConfigHandle config = LoadConfig(*fc);
   if (!config) return std::nullopt;
-  PatternHandle query(FcNameParse(reinterpret_cast<const FcChar8*>(fallback.c_str())));
+  PatternHandle query = Parse(*fc, fallback.c_str());
   if (!query) return std::nullopt;
   FcLangSet* wanted = nullptr;
-  if (FcPatternGetLangSet(query.get(), FC_LANG, 0, &wanted) != FcResultMatch) wanted = nullptr;
-  return Match(config.get(), fallback.c_str(), [wanted](FcPattern* face) { return CoversLanguages(face, wanted); });
+  if (fc->patternGetLangSet(query.get(), FC_LANG, 0, &wanted) != FcResultMatch) wanted = nullptr;
+  return Match(*fc, config.get(), fallback.c_str(),
+               [&fc, wanted](FcPattern* face) { return CoversLanguages(*fc, face, wanted); });
 }
 
 }  // namespace platform

@@ -9,6 +9,10 @@
 #                       sound library's own, and a chase runs silently
 #   no-font             fontconfig finds no font: says so once and draws the
 #                       texts from the glyph atlas
+#   no-font-library     fontconfig cannot be loaded (a file that is no library,
+#                       then a library without its calls, found first through
+#                       LD_LIBRARY_PATH): the title shows, the loader's reason
+#                       is said once and the texts come from the glyph atlas
 #   close-title|close-setup|close-chase
 #                       a close request on that screen: exit 0 at the next frame
 #   display-lost        the X server is killed under a chase: within 2 s the
@@ -137,6 +141,20 @@ empty_folder() {
   echo "$empty"
 }
 
+# No font to draw with: said once at start-up, on the title, which draws no
+# text; the texts come from the glyph atlas the build made, with no message box.
+expect_texts_from_atlas() {
+  wait_until 10 "word at start-up of the missing font" grep -q 'no usable font' "$log"
+  grep -q 'drawn from the glyph atlas .*data/glyphs.bin instead (install fonts-ipafont-gothic' "$log" ||
+    fail "the atlas in the font's place is not said: $(cat "$log")"
+  to_setup
+  [ "$(count 0 0 640 480 FFFFFF)" -gt 0 ] || fail "no text drawn from the glyph atlas"
+  start_chase
+  expect_running
+  [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
+  ! box_shown || fail "a message box although the texts are drawn"
+}
+
 expect_running() {
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself: $(cat "$log")"
 }
@@ -197,18 +215,28 @@ case $MODE in
     echo '<fontconfig></fontconfig>' >"$OUT/empty-fonts.conf"
     export FONTCONFIG_FILE=$OUT/empty-fonts.conf
     start_game 2>"$log"
-    # Said at start-up, on the title, which draws no text; the texts come
-    # from the glyph atlas the build made.
-    wait_until 10 "word at start-up of the missing font" grep -q 'no usable font' "$log"
-    grep -q 'drawn from the glyph atlas .*data/glyphs.bin instead (install fonts-ipafont-gothic' "$log" ||
-      fail "the atlas in the font's place is not said: $(cat "$log")"
-    to_setup
-    [ "$(count 0 0 640 480 FFFFFF)" -gt 0 ] || fail "no text drawn from the glyph atlas"
-    start_chase
-    expect_running
-    [ "$(grep -c 'no usable font' "$log")" -eq 1 ] || fail "the missing font is not reported once: $(cat "$log")"
-    ! box_shown || fail "a message box although the texts are drawn"
+    expect_texts_from_atlas
     close_quickly
+    ;;
+  no-font-library)
+    shadow=$OUT/$MODE-libraries
+    # What stands in fontconfig's place, and the loader's reason it gives.
+    while read -r stand_in reason; do
+      rm -rf "$shadow" && mkdir -p "$shadow"
+      case $stand_in in
+        text) echo "no library" >"$shadow/libfontconfig.so.1" ;;
+        empty) cp "$EMPTY_LIBRARY" "$shadow/libfontconfig.so.1" ;;
+      esac
+      LD_LIBRARY_PATH=$shadow start_game 2>"$log"
+      expect_texts_from_atlas
+      said="murvello: libfontconfig.so.1 could not be loaded ($shadow/libfontconfig.so.1: $reason); no font can be looked up (install libfontconfig1)"
+      [ "$(grep -cFx "$said" "$log")" -eq 1 ] && [ "$(grep -c 'libfontconfig' "$log")" -eq 1 ] ||
+        fail "with $stand_in in fontconfig's place, not said once: \"$said\": $(cat "$log")"
+      close_quickly
+    done <<'CASES'
+text file too short
+empty undefined symbol: FcInitLoadConfigAndFonts
+CASES
     ;;
   display-lost)
     start_on_own_display "$GAME_DIR"
