@@ -5,8 +5,10 @@
 namespace platform {
 
 SharedLibrary::SharedLibrary(const char* soname) {
-  // Local: its symbols stay out of the way of every other library's.
-  handle_ = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  // Local: its symbols stay out of the way of every other library's. Kept
+  // mapped after dlclose: what it allocated for itself stays reachable and
+  // its code stays named, for the leak checker at exit as for the library.
+  handle_ = dlopen(soname, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle_ == nullptr) failure_ = dlerror();
 }
 
