@@ -102,16 +102,21 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits
 // of a float plus two, so rounding the double root again to float cannot
-// differ from rounding the exact root once.
+// differ from rounding the exact root once. Two-lane vectors take it in
+// single precision too: the root of doubles costs more than half as much
+// again.
 inline Floats Roots(Floats s) {
 #if defined(__AVX512F__)
   return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
 #elif defined(__AVX2__)
   return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
 #elif defined(__SSE2__)
-  return Narrow(reinterpret_cast<Doubles>(_mm_sqrt_pd(reinterpret_cast<__m128d>(Widen(s)))));
+  const __m128 wide = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&s)));
+  Floats roots;
+  _mm_store_sd(reinterpret_cast<double*>(&roots), _mm_castps_pd(_mm_sqrt_ps(wide)));
+  return roots;
 #elif defined(__aarch64__)
-  return Narrow(reinterpret_cast<Doubles>(vsqrtq_f64(reinterpret_cast<float64x2_t>(Widen(s)))));
+  return reinterpret_cast<Floats>(vsqrt_f32(reinterpret_cast<float32x2_t>(s)));
 #else
   Floats roots;
   for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
