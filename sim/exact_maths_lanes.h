@@ -178,8 +178,8 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   r = steep ? HalfPiDouble - r : r;
   r = x < 0 ? PiDouble - r : r;
   r = y < 0 ? -r : r;
-  const Lanes64 inRange =
-      (ax >= SmallestOperand) & (ax <= LargestOperand) & (ay >= SmallestOperand) & (ay <= LargestOperand);
+  // a is the smaller magnitude and b the larger, or NaN when either is.
+  const Lanes64 inRange = (a >= SmallestOperand) & (b <= LargestOperand);
   uncertain = ~inRange | Uncertain(r);
   return r;
 }
