@@ -102,14 +102,23 @@ inline unsigned Bits(Lanes64 mask) {
 // smaller, which covers the rounding of the widened bounds themselves.
 constexpr double Tolerance = 0x1p-40;
 
-// Lanes whose result r is not certain: r(1 - Tolerance) and r(1 + Tolerance)
-// round to different floats.
-inline Lanes64 Uncertain(Doubles r) {
+// Lanes whose result r is not certain, as bits: r(1 - Tolerance) and
+// r(1 + Tolerance) round to different floats. The floats are compared where
+// they are, without widening the comparison to the lanes of doubles.
+inline unsigned Uncertain(Doubles r) {
   const Floats low = Narrow(r * Splat(1 - Tolerance));
   const Floats high = Narrow(r * Splat(1 + Tolerance));
+#if defined(__AVX512F__)
+  return static_cast<unsigned>(
+      _mm256_movemask_ps(_mm256_cmp_ps(reinterpret_cast<__m256>(low), reinterpret_cast<__m256>(high), _CMP_NEQ_UQ)));
+#elif defined(__AVX2__)
+  return static_cast<unsigned>(
+      _mm_movemask_ps(_mm_cmpneq_ps(reinterpret_cast<__m128>(low), reinterpret_cast<__m128>(high))));
+#else
   // Named as Lanes32: on wasm32 a one-lane comparison gives a vector of long,
   // which as wide as a float vector would make the call ambiguous.
-  return Widen(Lanes32(low != high));
+  return Bits(Widen(Lanes32(low != high)));
+#endif
 }
 
 // ---- atan2 ----
@@ -165,7 +174,7 @@ inline Doubles Estrin(const double (&c)[N], Doubles z) {
   return Combine(terms, z);
 }
 
-inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
+inline Doubles Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
   const Doubles ax = Abs(x);
   const Doubles ay = Abs(y);
   const Lanes64 steep = ay > ax;
@@ -180,15 +189,15 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   r = y < 0 ? -r : r;
   // a is the smaller magnitude and b the larger, or NaN when either is.
   const Lanes64 inRange = (a >= SmallestOperand) & (b <= LargestOperand);
-  uncertain = ~inRange | Uncertain(r);
+  uncertain = Bits(~inRange) | Uncertain(r);
   return r;
 }
 
 // One whole vector of lanes, then the exact function for the uncertain ones.
 inline void Atan2Block(const double* y, const double* x, float* out) {
-  Lanes64 uncertain;
+  unsigned uncertain;
   Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
-  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+  for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     out[l] = ExactAtan2(y[l], x[l]);
   }
@@ -240,7 +249,7 @@ constexpr double RoundingShift = 0x1.8p52;
 constexpr double LargestHeading = 0x1p16;
 constexpr double SmallestReduced = 0x1p-20;
 
-inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& uncertain) {
+inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, unsigned& uncertain) {
   const Doubles shifted = h * TwoOverPi + RoundingShift;
   const Doubles q = shifted - RoundingShift;
   const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
@@ -254,7 +263,7 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& un
   cosine = ((quadrant + 1) & 2) != 0 ? -cosine : cosine;
   sine = (quadrant & 2) != 0 ? -sine : sine;
   const Lanes64 inRange = (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced));
-  uncertain = ~inRange | Uncertain(cosine) | Uncertain(sine);
+  uncertain = Bits(~inRange) | Uncertain(cosine) | Uncertain(sine);
   cosOut = cosine;
   sinOut = sine;
 }
@@ -262,11 +271,11 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& un
 inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
   Doubles cosine;
   Doubles sine;
-  Lanes64 uncertain;
+  unsigned uncertain;
   CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
   Store(cosOut, Narrow(cosine));
   Store(sinOut, Narrow(sine));
-  for (unsigned bits = Bits(uncertain); bits != 0; bits &= bits - 1) {
+  for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     ExactCosSin(heading[l], cosOut[l], sinOut[l]);
   }
