@@ -104,9 +104,12 @@ constexpr double Tolerance = 0x1p-40;
 
 // Lanes whose result r is not certain, as bits: r(1 - Tolerance) and
 // r(1 + Tolerance) round to different floats. The floats are compared where
-// they are, without widening the comparison to the lanes of doubles.
-inline unsigned Uncertain(Doubles r) {
+// they are, without widening the comparison to the lanes of doubles. Where
+// the two agree, r rounds to the same float, as rounding keeps order: that
+// float is the lane's result, without rounding r itself.
+inline unsigned Uncertain(Doubles r, Floats& rounded) {
   const Floats low = Narrow(r * Splat(1 - Tolerance));
+  rounded = low;
   const Floats high = Narrow(r * Splat(1 + Tolerance));
 #if defined(__AVX512F__)
   return static_cast<unsigned>(
@@ -174,7 +177,7 @@ inline Doubles Estrin(const double (&c)[N], Doubles z) {
   return Combine(terms, z);
 }
 
-inline Doubles Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
+inline Floats Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
   const Doubles ax = Abs(x);
   const Doubles ay = Abs(y);
   const Lanes64 steep = ay > ax;
@@ -189,14 +192,15 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
   r = y < 0 ? -r : r;
   // a is the smaller magnitude and b the larger, or NaN when either is.
   const Lanes64 inRange = (a >= SmallestOperand) & (b <= LargestOperand);
-  uncertain = Bits(~inRange) | Uncertain(r);
-  return r;
+  Floats rounded;
+  uncertain = Bits(~inRange) | Uncertain(r, rounded);
+  return rounded;
 }
 
 // One whole vector of lanes, then the exact function for the uncertain ones.
 inline void Atan2Block(const double* y, const double* x, float* out) {
   unsigned uncertain;
-  Store(out, Narrow(Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain)));
+  Store(out, Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain));
   for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     out[l] = ExactAtan2(y[l], x[l]);
@@ -249,7 +253,7 @@ constexpr double RoundingShift = 0x1.8p52;
 constexpr double LargestHeading = 0x1p16;
 constexpr double SmallestReduced = 0x1p-20;
 
-inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, unsigned& uncertain) {
+inline void CosSinLanes(Doubles h, Floats& cosOut, Floats& sinOut, unsigned& uncertain) {
   const Doubles shifted = h * TwoOverPi + RoundingShift;
   const Doubles q = shifted - RoundingShift;
   const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
@@ -263,18 +267,16 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, unsigned& u
   cosine = ((quadrant + 1) & 2) != 0 ? -cosine : cosine;
   sine = (quadrant & 2) != 0 ? -sine : sine;
   const Lanes64 inRange = (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced));
-  uncertain = Bits(~inRange) | Uncertain(cosine) | Uncertain(sine);
-  cosOut = cosine;
-  sinOut = sine;
+  uncertain = Bits(~inRange) | Uncertain(cosine, cosOut) | Uncertain(sine, sinOut);
 }
 
 inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
-  Doubles cosine;
-  Doubles sine;
+  Floats cosine;
+  Floats sine;
   unsigned uncertain;
   CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
-  Store(cosOut, Narrow(cosine));
-  Store(sinOut, Narrow(sine));
+  Store(cosOut, cosine);
+  Store(sinOut, sine);
   for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     ExactCosSin(heading[l], cosOut[l], sinOut[l]);
