@@ -144,7 +144,9 @@ void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, fl
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
-  const double speedSquared = vxd * vxd + vyd * vyd;
+  // One product of the limit for all lanes: the margin of the test is far
+  // above the roundings of either order.
+  const double behindLimit = (vxd * vxd + vyd * vyd) * (BehindCosine * BehindCosine);
   const Doubles none = reinterpret_cast<Doubles>(Splat64(NoCandidate));
   Doubles nearest = none;
   int k = 0;
@@ -153,7 +155,7 @@ void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, fl
     Doubles dy;
     const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
-    const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 behind = (dot < 0) & (dot * dot > s * behindLimit);
     const Lanes64 candidate = (s <= reach) & ~behind;
     const Lanes64 distanceBits = reinterpret_cast<Lanes64>(Widen(Roots(Narrow(s))));
     const Doubles key = reinterpret_cast<Doubles>(distanceBits | Load<Lanes64>(thieves.index + k));
