@@ -76,12 +76,15 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 
 #else
 
+// With AVX2, as on AVX-512, each lane compares once, with the larger reach
+// for a pursuer chosen by a blend. Two-lane vectors compare twice: SSE2 has
+// no blend, and choosing the reach costs it more.
 bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
-  const double threatReach = reaches.threat;
-  const double pursuerThreatReach = reaches.pursuerThreat;
-  const double dangerReach = reaches.danger;
-  const double pursuerDangerReach = reaches.pursuerDanger;
+  const Doubles threatReach = Splat(reaches.threat);
+  const Doubles pursuerThreatReach = Splat(std::max(reaches.threat, reaches.pursuerThreat));
+  const Doubles dangerReach = Splat(reaches.danger);
+  const Doubles pursuerDangerReach = Splat(std::max(reaches.danger, reaches.pursuerDanger));
   int count = countOut;
   Lanes64 danger{};
   for (int k = 0; k < officerCount; k += Width) {
@@ -89,8 +92,13 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
     Doubles dy;
     const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
     const Lanes64 pursuer = Load<Lanes64>(officers.target + k) == self;
+#if defined(__AVX2__)
+    const Lanes64 threat = s <= (pursuer ? pursuerThreatReach : threatReach);
+    danger |= s <= (pursuer ? pursuerDangerReach : dangerReach);
+#else
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
+#endif
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
   }
   countOut = count;
