@@ -177,7 +177,16 @@ inline Doubles Estrin(const double (&c)[N], Doubles z) {
   return Combine(terms, z);
 }
 
-inline Floats Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
+// A vector of lanes reduced: the ratio u, the folds to undo and whether the
+// operands are in range.
+struct Atan2Reduction {
+  Doubles u;
+  Lanes64 wide;
+  Lanes64 steep;
+  Lanes64 inRange;
+};
+
+inline Atan2Reduction ReduceAtan2(Doubles y, Doubles x) {
   const Doubles ax = Abs(x);
   const Doubles ay = Abs(y);
   const Lanes64 steep = ay > ax;
@@ -185,31 +194,52 @@ inline Floats Atan2Lanes(Doubles y, Doubles x, unsigned& uncertain) {
   const Doubles b = steep ? ay : ax;
   const Lanes64 wide = a > b * TanEighthPi;
   const Doubles u = (wide ? a - b : a) / (wide ? a + b : b);
+  // a is the smaller magnitude and b the larger, or NaN when either is.
+  return {u, wide, steep, (a >= SmallestOperand) & (b <= LargestOperand)};
+}
+
+inline Floats FinishAtan2(const Atan2Reduction& reduced, Doubles y, Doubles x, unsigned& uncertain) {
+  const Doubles u = reduced.u;
   Doubles r = u * Estrin(AtanCoefficients, u * u);
-  r = wide ? r + QuarterPiDouble : r;
-  r = steep ? HalfPiDouble - r : r;
+  r = reduced.wide ? r + QuarterPiDouble : r;
+  r = reduced.steep ? HalfPiDouble - r : r;
   r = x < 0 ? PiDouble - r : r;
   r = y < 0 ? -r : r;
-  // a is the smaller magnitude and b the larger, or NaN when either is.
-  const Lanes64 inRange = (a >= SmallestOperand) & (b <= LargestOperand);
   Floats rounded;
-  uncertain = Bits(~inRange) | Uncertain(r, rounded);
+  uncertain = Bits(~reduced.inRange) | Uncertain(r, rounded);
   return rounded;
 }
 
-// One whole vector of lanes, then the exact function for the uncertain ones.
-inline void Atan2Block(const double* y, const double* x, float* out) {
-  unsigned uncertain;
-  Store(out, Atan2Lanes(Load<Doubles>(y), Load<Doubles>(x), uncertain));
-  for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
-    const int l = __builtin_ctz(bits);
-    out[l] = ExactAtan2(y[l], x[l]);
+// Each vector's division and polynomial form one long chain of dependent
+// operations: taken a vector at a time, the processor's schedulers fill with
+// operations waiting on the chain. So a batch of vectors is reduced first,
+// divisions and all, then finished, each pass a run of independent chains
+// half as long (the thieves' bearings of the 50 × 50 frame: a quarter
+// faster on AVX-512 and AVX2).
+constexpr int Atan2Batch = 64;
+
+// Lanes 0..count-1, count a whole number of vectors up to Atan2Batch; then
+// the exact function for the uncertain ones.
+inline void Atan2Vectors(const double* y, const double* x, float* out, int count) {
+  Atan2Reduction reduced[Atan2Batch / Width];
+  for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceAtan2(Load<Doubles>(y + k), Load<Doubles>(x + k));
+  for (int k = 0; k < count; k += Width) {
+    unsigned uncertain;
+    Store(out + k, FinishAtan2(reduced[k / Width], Load<Doubles>(y + k), Load<Doubles>(x + k), uncertain));
+    for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
+      const int l = k + __builtin_ctz(bits);
+      out[l] = ExactAtan2(y[l], x[l]);
+    }
   }
 }
 
 void BulkAtan2(const double* y, const double* x, float* out, int n) {
   int k = 0;
-  for (; k + Width <= n; k += Width) Atan2Block(y + k, x + k, out + k);
+  while (k + Width <= n) {
+    const int count = n - k >= Atan2Batch ? Atan2Batch : (n - k) / Width * Width;
+    Atan2Vectors(y + k, x + k, out + k, count);
+    k += count;
+  }
   if (k == n) return;
   double ys[Width];
   double xs[Width];
@@ -218,7 +248,7 @@ void BulkAtan2(const double* y, const double* x, float* out, int n) {
     ys[l] = k + l < n ? y[k + l] : 1;
     xs[l] = k + l < n ? x[k + l] : 1;
   }
-  Atan2Block(ys, xs, results);
+  Atan2Vectors(ys, xs, results, Width);
   for (int l = 0; k + l < n; ++l) out[k + l] = results[l];
 }
 
