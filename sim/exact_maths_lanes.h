@@ -283,11 +283,25 @@ constexpr double RoundingShift = 0x1.8p52;
 constexpr double LargestHeading = 0x1p16;
 constexpr double SmallestReduced = 0x1p-20;
 
-inline void CosSinLanes(Doubles h, Floats& cosOut, Floats& sinOut, unsigned& uncertain) {
+// A vector of headings reduced: r, the quadrant and whether the heading is
+// in range.
+struct CosSinReduction {
+  Doubles r;
+  Lanes64 quadrant;
+  Lanes64 inRange;
+};
+
+inline CosSinReduction ReduceCosSin(Doubles h) {
   const Doubles shifted = h * TwoOverPi + RoundingShift;
   const Doubles q = shifted - RoundingShift;
-  const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
   const Doubles r = (h - q * HalfPiHigh) - q * HalfPiLow;
+  return {r, reinterpret_cast<Lanes64>(shifted) & 3,
+          (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced))};
+}
+
+inline unsigned FinishCosSin(const CosSinReduction& reduced, Floats& cosOut, Floats& sinOut) {
+  const Doubles r = reduced.r;
+  const Lanes64 quadrant = reduced.quadrant;
   const Doubles r2 = r * r;
   const Doubles s = r + r * r2 * Estrin(SinCoefficients, r2);
   const Doubles c = (1 - r2 * 0.5) + r2 * r2 * Estrin(CosCoefficients, r2);
@@ -296,32 +310,44 @@ inline void CosSinLanes(Doubles h, Floats& cosOut, Floats& sinOut, unsigned& unc
   Doubles sine = odd ? c : s;
   cosine = ((quadrant + 1) & 2) != 0 ? -cosine : cosine;
   sine = (quadrant & 2) != 0 ? -sine : sine;
-  const Lanes64 inRange = (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced));
-  uncertain = Bits(~inRange) | Uncertain(cosine, cosOut) | Uncertain(sine, sinOut);
+  return Bits(~reduced.inRange) | Uncertain(cosine, cosOut) | Uncertain(sine, sinOut);
 }
 
-inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut) {
-  Floats cosine;
-  Floats sine;
-  unsigned uncertain;
-  CosSinLanes(Widen(Load<Floats>(heading)), cosine, sine, uncertain);
-  Store(cosOut, cosine);
-  Store(sinOut, sine);
-  for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
-    const int l = __builtin_ctz(bits);
-    ExactCosSin(heading[l], cosOut[l], sinOut[l]);
+// In two passes over batches, as atan2 (the 50 × 50 frame's 50 headings:
+// 8 % faster alone on AVX-512, 19 % on AVX2).
+constexpr int CosSinBatch = 64;
+
+// Lanes 0..count-1, count a whole number of vectors up to CosSinBatch; then
+// the exact functions for the uncertain ones.
+inline void CosSinVectors(const float* heading, float* cosOut, float* sinOut, int count) {
+  CosSinReduction reduced[CosSinBatch / Width];
+  for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceCosSin(Widen(Load<Floats>(heading + k)));
+  for (int k = 0; k < count; k += Width) {
+    Floats cosine;
+    Floats sine;
+    const unsigned uncertain = FinishCosSin(reduced[k / Width], cosine, sine);
+    Store(cosOut + k, cosine);
+    Store(sinOut + k, sine);
+    for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
+      const int l = k + __builtin_ctz(bits);
+      ExactCosSin(heading[l], cosOut[l], sinOut[l]);
+    }
   }
 }
 
 void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
   int k = 0;
-  for (; k + Width <= n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k);
+  while (k + Width <= n) {
+    const int count = n - k >= CosSinBatch ? CosSinBatch : (n - k) / Width * Width;
+    CosSinVectors(heading + k, cosOut + k, sinOut + k, count);
+    k += count;
+  }
   if (k == n) return;
   float hs[Width];
   float cosines[Width];
   float sines[Width];
   for (int l = 0; l < Width; ++l) hs[l] = k + l < n ? heading[k + l] : 1;
-  CosSinBlock(hs, cosines, sines);
+  CosSinVectors(hs, cosines, sines, Width);
   for (int l = 0; k + l < n; ++l) {
     cosOut[k + l] = cosines[l];
     sinOut[k + l] = sines[l];
