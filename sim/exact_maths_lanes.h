@@ -124,6 +124,25 @@ inline unsigned Uncertain(Doubles r, Floats& rounded) {
 #endif
 }
 
+// Long chains of dependent operations, as each vector's evaluation is: taken
+// a vector at a time, the processor's schedulers fill with operations
+// waiting on the chain. So the kernels reduce a batch of vectors first, then
+// finish them, each pass a run of independent chains half as long.
+constexpr int Batch = 64;
+
+// Calls vectors(from, count) for runs of whole vectors of up to Batch lanes;
+// returns where the whole vectors end.
+template <typename Vectors>
+inline int InBatches(int n, Vectors vectors) {
+  int k = 0;
+  while (k + Width <= n) {
+    const int count = n - k >= Batch ? Batch : (n - k) / Width * Width;
+    vectors(k, count);
+    k += count;
+  }
+  return k;
+}
+
 // ---- atan2 ----
 //
 // Reduction: with a = min(|x|, |y|) and b = max(|x|, |y|), u = a / b lies in
@@ -210,18 +229,12 @@ inline Floats FinishAtan2(const Atan2Reduction& reduced, Doubles y, Doubles x, u
   return rounded;
 }
 
-// Each vector's division and polynomial form one long chain of dependent
-// operations: taken a vector at a time, the processor's schedulers fill with
-// operations waiting on the chain. So a batch of vectors is reduced first,
-// divisions and all, then finished, each pass a run of independent chains
-// half as long (the thieves' bearings of the 50 × 50 frame: a quarter
-// faster on AVX-512 and AVX2).
-constexpr int Atan2Batch = 64;
-
-// Lanes 0..count-1, count a whole number of vectors up to Atan2Batch; then
-// the exact function for the uncertain ones.
+// Lanes 0..count-1, count a whole number of vectors up to Batch, reduced
+// (divisions and all) and then finished, as InBatches says (the thieves'
+// bearings of the 50 × 50 frame: a quarter faster on AVX-512 and AVX2);
+// then the exact function for the uncertain ones.
 inline void Atan2Vectors(const double* y, const double* x, float* out, int count) {
-  Atan2Reduction reduced[Atan2Batch / Width];
+  Atan2Reduction reduced[Batch / Width];
   for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceAtan2(Load<Doubles>(y + k), Load<Doubles>(x + k));
   for (int k = 0; k < count; k += Width) {
     unsigned uncertain;
@@ -234,12 +247,7 @@ inline void Atan2Vectors(const double* y, const double* x, float* out, int count
 }
 
 void BulkAtan2(const double* y, const double* x, float* out, int n) {
-  int k = 0;
-  while (k + Width <= n) {
-    const int count = n - k >= Atan2Batch ? Atan2Batch : (n - k) / Width * Width;
-    Atan2Vectors(y + k, x + k, out + k, count);
-    k += count;
-  }
+  const int k = InBatches(n, [&](int from, int count) { Atan2Vectors(y + from, x + from, out + from, count); });
   if (k == n) return;
   double ys[Width];
   double xs[Width];
@@ -313,14 +321,11 @@ inline unsigned FinishCosSin(const CosSinReduction& reduced, Floats& cosOut, Flo
   return Bits(~reduced.inRange) | Uncertain(cosine, cosOut) | Uncertain(sine, sinOut);
 }
 
-// In two passes over batches, as atan2 (the 50 × 50 frame's 50 headings:
-// 8 % faster alone on AVX-512, 19 % on AVX2).
-constexpr int CosSinBatch = 64;
-
-// Lanes 0..count-1, count a whole number of vectors up to CosSinBatch; then
-// the exact functions for the uncertain ones.
+// Lanes 0..count-1, count a whole number of vectors up to Batch, reduced and
+// then finished (the 50 × 50 frame's 50 headings: 8 % faster alone on
+// AVX-512, 19 % on AVX2); then the exact functions for the uncertain ones.
 inline void CosSinVectors(const float* heading, float* cosOut, float* sinOut, int count) {
-  CosSinReduction reduced[CosSinBatch / Width];
+  CosSinReduction reduced[Batch / Width];
   for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceCosSin(Widen(Load<Floats>(heading + k)));
   for (int k = 0; k < count; k += Width) {
     Floats cosine;
@@ -336,12 +341,8 @@ inline void CosSinVectors(const float* heading, float* cosOut, float* sinOut, in
 }
 
 void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
-  int k = 0;
-  while (k + Width <= n) {
-    const int count = n - k >= CosSinBatch ? CosSinBatch : (n - k) / Width * Width;
-    CosSinVectors(heading + k, cosOut + k, sinOut + k, count);
-    k += count;
-  }
+  const int k =
+      InBatches(n, [&](int from, int count) { CosSinVectors(heading + from, cosOut + from, sinOut + from, count); });
   if (k == n) return;
   float hs[Width];
   float cosines[Width];
