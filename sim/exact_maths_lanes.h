@@ -146,14 +146,45 @@ inline unsigned Bits(Lanes64 mask) {
 // smaller, which covers the rounding of the widened bounds themselves.
 constexpr double Tolerance = 0x1p-40;
 
-// Lanes whose result r is not certain: r(1 - Tolerance) and r(1 + Tolerance)
-// round to different floats.
-inline Lanes64 Uncertain(Doubles r) {
+// Lanes whose result r is not certain, as bits: r(1 - Tolerance) and
+// r(1 + Tolerance) round to different floats. The floats are compared where
+// they are, without widening the comparison to the lanes of doubles. Where
+// the two agree, r rounds to the same float, as rounding keeps order: that
+// float is the lane's result, without rounding r itself.
+inline unsigned Uncertain(Doubles r, Floats& rounded) {
   const Floats low = Narrow(r * Splat(1 - Tolerance));
+  rounded = low;
   const Floats high = Narrow(r * Splat(1 + Tolerance));
+#if defined(__AVX512F__)
+  return static_cast<unsigned>(
+      _mm256_movemask_ps(_mm256_cmp_ps(reinterpret_cast<__m256>(low), reinterpret_cast<__m256>(high), _CMP_NEQ_UQ)));
+#elif defined(__AVX2__)
+  return static_cast<unsigned>(
+      _mm_movemask_ps(_mm_cmpneq_ps(reinterpret_cast<__m128>(low), reinterpret_cast<__m128>(high))));
+#else
   // Named as Lanes32: on wasm32 a one-lane comparison gives a vector of long,
   // which as wide as a float vector would make the call ambiguous.
-  return Widen(Lanes32(low != high));
+  return Bits(Widen(Lanes32(low != high)));
+#endif
+}
+
+// Long chains of dependent operations, as each vector's evaluation is: taken
+// a vector at a time, the processor's schedulers fill with operations
+// waiting on the chain. So the kernels reduce a batch of vectors first, then
+// finish them, each pass a run of independent chains half as long.
+constexpr int Batch = 64;
+
+// Calls vectors(from, count) for runs of whole vectors of up to Batch lanes;
+// returns where the whole vectors end.
+template <typename Vectors>
+inline int InBatches(int n, Vectors vectors) {
+  int k = 0;
+  while (k + Width <= n) {
+    const int count = n - k >= Batch ? Batch : (n - k) / Width * Width;
+    vectors(k, count);
+    k += count;
+  }
+  return k;
 }
 
 // ---- atan2 ----
@@ -209,7 +240,16 @@ inline Doubles Estrin(const double (&c)[N], Doubles z) {
   return Combine(terms, z);
 }
 
-inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
+// A vector of lanes reduced: the ratio u, the folds to undo and whether the
+// operands are in range.
+struct Atan2Reduction {
+  Doubles u;
+  Lanes64 wide;
+  Lanes64 steep;
+  Lanes64 inRange;
+};
+
+inline Atan2Reduction ReduceAtan2(Doubles y, Doubles x) {
   const Doubles ax = Abs(x);
   const Doubles ay = Abs(y);
   const Lanes64 steep = ay > ax;
@@ -217,37 +257,56 @@ inline Doubles Atan2Lanes(Doubles y, Doubles x, Lanes64& uncertain) {
   const Doubles b = steep ? ay : ax;
   const Lanes64 wide = a > b * TanEighthPi;
   const Doubles u = (wide ? a - b : a) / (wide ? a + b : b);
-  Doubles r = u * Estrin(AtanCoefficients, u * u);
-  r = wide ? r + QuarterPiDouble : r;
-  r = steep ? HalfPiDouble - r : r;
-  r = x < 0 ? PiDouble - r : r;
-  r = y < 0 ? -r : r;
-  const Lanes64 inRange =
-      (ax >= SmallestOperand) & (ax <= LargestOperand) & (ay >= SmallestOperand) & (ay <= LargestOperand);
-  uncertain = ~inRange | Uncertain(r);
-  return r;
+  // a is the smaller magnitude and b the larger, or NaN when either is.
+  return {u, wide, steep, (a >= SmallestOperand) & (b <= LargestOperand)};
 }
 
-// The first `count` lanes of a vector, then the exact function for the
-// uncertain ones. Lanes past count compute atan2(1, 1).
-inline void Atan2Block(const double* y, const double* x, float* out, int count) {
-  const bool whole = count == Width;
-  Lanes64 uncertain;
-  const Floats r = Narrow(Atan2Lanes(whole ? Load<Doubles>(y) : LoadFirst(y, count, 1),
-                                     whole ? Load<Doubles>(x) : LoadFirst(x, count, 1), uncertain));
-  if (whole) {
-    Store(out, r);
-  } else {
-    StoreFirst(out, r, count);
+inline Floats FinishAtan2(const Atan2Reduction& reduced, Doubles y, Doubles x, unsigned& uncertain) {
+  const Doubles u = reduced.u;
+  Doubles r = u * Estrin(AtanCoefficients, u * u);
+  r = reduced.wide ? r + QuarterPiDouble : r;
+  r = reduced.steep ? HalfPiDouble - r : r;
+  r = x < 0 ? PiDouble - r : r;
+  r = y < 0 ? -r : r;
+  Floats rounded;
+  uncertain = Bits(~reduced.inRange) | Uncertain(r, rounded);
+  return rounded;
+}
+
+// Lanes 0..count-1, count a whole number of vectors up to Batch, reduced
+// (divisions and all) and then finished, as InBatches says (the thieves'
+// bearings of the 50 × 50 frame: a quarter faster on AVX-512 and AVX2);
+// then the exact function for the uncertain ones.
+inline void Atan2Vectors(const double* y, const double* x, float* out, int count) {
+  Atan2Reduction reduced[Batch / Width];
+  for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceAtan2(Load<Doubles>(y + k), Load<Doubles>(x + k));
+  for (int k = 0; k < count; k += Width) {
+    unsigned uncertain;
+    Store(out + k, FinishAtan2(reduced[k / Width], Load<Doubles>(y + k), Load<Doubles>(x + k), uncertain));
+    for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
+      const int l = k + __builtin_ctz(bits);
+      out[l] = ExactAtan2(y[l], x[l]);
+    }
   }
-  for (unsigned bits = Bits(uncertain) & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
+}
+
+// The last lanes of a call, fewer than a vector, loaded and stored masked:
+// lanes past count compute atan2(1, 1). A copy into a padded block made the
+// vector load wait for the copy's stores.
+inline void Atan2Tail(const double* y, const double* x, float* out, int count) {
+  const Doubles yv = LoadFirst(y, count, 1);
+  const Doubles xv = LoadFirst(x, count, 1);
+  unsigned uncertain;
+  StoreFirst(out, FinishAtan2(ReduceAtan2(yv, xv), yv, xv, uncertain), count);
+  for (unsigned bits = uncertain & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     out[l] = ExactAtan2(y[l], x[l]);
   }
 }
 
 void BulkAtan2(const double* y, const double* x, float* out, int n) {
-  for (int k = 0; k < n; k += Width) Atan2Block(y + k, x + k, out + k, std::min(n - k, Width));
+  const int k = InBatches(n, [&](int from, int count) { Atan2Vectors(y + from, x + from, out + from, count); });
+  if (k < n) Atan2Tail(y + k, x + k, out + k, n - k);
 }
 
 // ---- cos and sin ----
@@ -281,11 +340,25 @@ constexpr double RoundingShift = 0x1.8p52;
 constexpr double LargestHeading = 0x1p16;
 constexpr double SmallestReduced = 0x1p-20;
 
-inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& uncertain) {
+// A vector of headings reduced: r, the quadrant and whether the heading is
+// in range.
+struct CosSinReduction {
+  Doubles r;
+  Lanes64 quadrant;
+  Lanes64 inRange;
+};
+
+inline CosSinReduction ReduceCosSin(Doubles h) {
   const Doubles shifted = h * TwoOverPi + RoundingShift;
   const Doubles q = shifted - RoundingShift;
-  const Lanes64 quadrant = reinterpret_cast<Lanes64>(shifted) & 3;
   const Doubles r = (h - q * HalfPiHigh) - q * HalfPiLow;
+  return {r, reinterpret_cast<Lanes64>(shifted) & 3,
+          (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced))};
+}
+
+inline unsigned FinishCosSin(const CosSinReduction& reduced, Floats& cosOut, Floats& sinOut) {
+  const Doubles r = reduced.r;
+  const Lanes64 quadrant = reduced.quadrant;
   const Doubles r2 = r * r;
   const Doubles s = r + r * r2 * Estrin(SinCoefficients, r2);
   const Doubles c = (1 - r2 * 0.5) + r2 * r2 * Estrin(CosCoefficients, r2);
@@ -294,35 +367,46 @@ inline void CosSinLanes(Doubles h, Doubles& cosOut, Doubles& sinOut, Lanes64& un
   Doubles sine = odd ? c : s;
   cosine = ((quadrant + 1) & 2) != 0 ? -cosine : cosine;
   sine = (quadrant & 2) != 0 ? -sine : sine;
-  const Lanes64 inRange = (Abs(h) <= LargestHeading) & (h != 0) & ((q == 0) | (Abs(r) >= SmallestReduced));
-  uncertain = ~inRange | Uncertain(cosine) | Uncertain(sine);
-  cosOut = cosine;
-  sinOut = sine;
+  return Bits(~reduced.inRange) | Uncertain(cosine, cosOut) | Uncertain(sine, sinOut);
 }
 
-// The first `count` lanes of a vector, as Atan2Block. Lanes past count
-// compute cos(1) and sin(1).
-inline void CosSinBlock(const float* heading, float* cosOut, float* sinOut, int count) {
-  const bool whole = count == Width;
-  Doubles cosine;
-  Doubles sine;
-  Lanes64 uncertain;
-  CosSinLanes(Widen(whole ? Load<Floats>(heading) : LoadFirst(heading, count, 1)), cosine, sine, uncertain);
-  if (whole) {
-    Store(cosOut, Narrow(cosine));
-    Store(sinOut, Narrow(sine));
-  } else {
-    StoreFirst(cosOut, Narrow(cosine), count);
-    StoreFirst(sinOut, Narrow(sine), count);
+// Lanes 0..count-1, count a whole number of vectors up to Batch, reduced and
+// then finished (the 50 × 50 frame's 50 headings: 8 % faster alone on
+// AVX-512, 19 % on AVX2); then the exact functions for the uncertain ones.
+inline void CosSinVectors(const float* heading, float* cosOut, float* sinOut, int count) {
+  CosSinReduction reduced[Batch / Width];
+  for (int k = 0; k < count; k += Width) reduced[k / Width] = ReduceCosSin(Widen(Load<Floats>(heading + k)));
+  for (int k = 0; k < count; k += Width) {
+    Floats cosine;
+    Floats sine;
+    const unsigned uncertain = FinishCosSin(reduced[k / Width], cosine, sine);
+    Store(cosOut + k, cosine);
+    Store(sinOut + k, sine);
+    for (unsigned bits = uncertain; bits != 0; bits &= bits - 1) {
+      const int l = k + __builtin_ctz(bits);
+      ExactCosSin(heading[l], cosOut[l], sinOut[l]);
+    }
   }
-  for (unsigned bits = Bits(uncertain) & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
+}
+
+// The last lanes of a call, as Atan2Tail: lanes past count compute cos(1)
+// and sin(1).
+inline void CosSinTail(const float* heading, float* cosOut, float* sinOut, int count) {
+  Floats cosine;
+  Floats sine;
+  const unsigned uncertain = FinishCosSin(ReduceCosSin(Widen(LoadFirst(heading, count, 1))), cosine, sine);
+  StoreFirst(cosOut, cosine, count);
+  StoreFirst(sinOut, sine, count);
+  for (unsigned bits = uncertain & ((1u << count) - 1); bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
     ExactCosSin(heading[l], cosOut[l], sinOut[l]);
   }
 }
 
 void BulkCosSin(const float* heading, float* cosOut, float* sinOut, int n) {
-  for (int k = 0; k < n; k += Width) CosSinBlock(heading + k, cosOut + k, sinOut + k, std::min(n - k, Width));
+  const int k =
+      InBatches(n, [&](int from, int count) { CosSinVectors(heading + from, cosOut + from, sinOut + from, count); });
+  if (k < n) CosSinTail(heading + k, cosOut + k, sinOut + k, n - k);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A shortcut to the widest gap of a long list of bearings, without sorting.
 #pragma once
 
+#include "sim/chase_state.h"
 #include "sim/gaps.h"
 
 // Lists this long are worth the shortcut.
@@ -18,5 +19,6 @@ constexpr float SectorLimit = static_cast<float>(TwoPi / SectorCount * 1.001);
 // sorted order: the same best and runner-up as ChooseGapsSorted.
 //
 // Wraps the bearings as it goes; false when no gap between sectors is surely
-// the widest, and best and runnerUp are then to be chosen again.
+// the widest, and best and runnerUp are then to be chosen again. At most
+// AgentCapacity bearings: one per officer.
 bool ChooseGapsBySector(float bearings[], int count, Gap& best, Gap& runnerUp);

@@ -76,12 +76,15 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 
 #else
 
+// With AVX2, as on AVX-512, each lane compares once, with the larger reach
+// for a pursuer chosen by a blend. Two-lane vectors compare twice: SSE2 has
+// no blend, and choosing the reach costs it more.
 bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
                  const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
-  const double threatReach = reaches.threat;
-  const double pursuerThreatReach = reaches.pursuerThreat;
-  const double dangerReach = reaches.danger;
-  const double pursuerDangerReach = reaches.pursuerDanger;
+  const Doubles threatReach = Splat(reaches.threat);
+  const Doubles pursuerThreatReach = Splat(std::max(reaches.threat, reaches.pursuerThreat));
+  const Doubles dangerReach = Splat(reaches.danger);
+  const Doubles pursuerDangerReach = Splat(std::max(reaches.danger, reaches.pursuerDanger));
   int count = countOut;
   Lanes64 danger{};
   for (int k = 0; k < officerCount; k += Width) {
@@ -89,8 +92,13 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
     Doubles dy;
     const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
     const Lanes64 pursuer = Load<Lanes64>(officers.target + k) == self;
+#if defined(__AVX2__)
+    const Lanes64 threat = s <= (pursuer ? pursuerThreatReach : threatReach);
+    danger |= s <= (pursuer ? pursuerDangerReach : dangerReach);
+#else
     const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
+#endif
     AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
   }
   countOut = count;
@@ -102,16 +110,21 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits
 // of a float plus two, so rounding the double root again to float cannot
-// differ from rounding the exact root once.
+// differ from rounding the exact root once. Two-lane vectors take it in
+// single precision too: the root of doubles costs more than half as much
+// again.
 inline Floats Roots(Floats s) {
 #if defined(__AVX512F__)
   return reinterpret_cast<Floats>(_mm256_sqrt_ps(reinterpret_cast<__m256>(s)));
 #elif defined(__AVX2__)
   return reinterpret_cast<Floats>(_mm_sqrt_ps(reinterpret_cast<__m128>(s)));
 #elif defined(__SSE2__)
-  return Narrow(reinterpret_cast<Doubles>(_mm_sqrt_pd(reinterpret_cast<__m128d>(Widen(s)))));
+  const __m128 wide = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&s)));
+  Floats roots;
+  _mm_store_sd(reinterpret_cast<double*>(&roots), _mm_castps_pd(_mm_sqrt_ps(wide)));
+  return roots;
 #elif defined(__aarch64__)
-  return Narrow(reinterpret_cast<Doubles>(vsqrtq_f64(reinterpret_cast<float64x2_t>(Widen(s)))));
+  return reinterpret_cast<Floats>(vsqrt_f32(reinterpret_cast<float32x2_t>(s)));
 #else
   Floats roots;
   for (int k = 0; k < Width; ++k) roots[k] = static_cast<float>(__builtin_sqrt(static_cast<double>(s[k])));
@@ -139,7 +152,9 @@ void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, fl
                     CandidateList& out) {
   const double vxd = vx;
   const double vyd = vy;
-  const double speedSquared = vxd * vxd + vyd * vyd;
+  // One product of the limit for all lanes: the margin of the test is far
+  // above the roundings of either order.
+  const double behindLimit = (vxd * vxd + vyd * vyd) * (BehindCosine * BehindCosine);
   const Doubles none = reinterpret_cast<Doubles>(Splat64(NoCandidate));
   Doubles nearest = none;
   int k = 0;
@@ -148,7 +163,7 @@ void FindCandidates(const PaddedThieves& thieves, float x, float y, float vx, fl
     Doubles dy;
     const Doubles s = UnroundedSums(thieves.x + k, thieves.y + k, x, y, dx, dy);
     const Doubles dot = dx * vxd + dy * vyd;
-    const Lanes64 behind = (dot < 0) & (dot * dot > s * speedSquared * (BehindCosine * BehindCosine));
+    const Lanes64 behind = (dot < 0) & (dot * dot > s * behindLimit);
     const Lanes64 candidate = (s <= reach) & ~behind;
     const Lanes64 distanceBits = reinterpret_cast<Lanes64>(Widen(Roots(Narrow(s))));
     const Doubles key = reinterpret_cast<Doubles>(distanceBits | Load<Lanes64>(thieves.index + k));
