@@ -1,8 +1,8 @@
 // The direction of each agent's heading, the cosine and sine DirX and DirY
-// give, kept from one pass to the next and from frame to frame: taken again
-// only for the headings that changed. Agents far from the other side keep
-// their heading for many frames, and each frame's first pass needs the
-// directions of the headings the last pass of the frame before left.
+// give, kept from frame to frame: taken again only for the headings that
+// changed. Agents far from the other side keep their heading for many
+// frames. (The walls, first in each side's step, look only at the
+// direction's signs, DirectionSigns.)
 #pragma once
 
 #include <cstdint>

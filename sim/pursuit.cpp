@@ -146,10 +146,7 @@ void Directions(const ChaseState& chase, OfficerPasses& p) {
 // walls in index order, then targets, headings, steering and moves.
 void StepOfficers(ChaseState& chase, RandomSource& random) {
   OfficerPasses& p = passes;
-  Directions(chase, p);
-  for (int j = 0; j < chase.officerCount; ++j) {
-    ApplyWalls(chase.officers[j].motion, p.directions.dirX[j], p.directions.dirY[j], random);
-  }
+  for (int j = 0; j < chase.officerCount; ++j) ApplyWallsByQuadrant(chase.officers[j].motion, random);
   FindCandidates(chase, p);
   FirstBearings(chase, p);
   ChooseTargets(chase, p);

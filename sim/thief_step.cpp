@@ -95,11 +95,7 @@ void ScanThreats(const ChaseState& chase, ThiefPasses& p, int k, int& threats) {
 void StepThieves(ChaseState& chase, RandomSource& random) {
   ThiefPasses& p = passes;
   ListFree(chase, p);
-  Directions(chase, p);
-  for (int k = 0; k < p.count; ++k) {
-    const int i = p.free[k];
-    p.zones[k] = ApplyWalls(chase.thieves[i].motion, p.directions.dirX[i], p.directions.dirY[i], random);
-  }
+  for (int k = 0; k < p.count; ++k) p.zones[k] = ApplyWallsByQuadrant(chase.thieves[p.free[k]].motion, random);
 
   GatherOfficers(chase, p.officers);
   int threats = 0;

@@ -1,6 +1,7 @@
 #include "sim/walls.h"
 
 #include "sim/angles.h"
+#include "sim/direction.h"
 
 namespace {
 
@@ -73,4 +74,11 @@ WallZone ApplyWalls(Motion& agent, float dirX, float dirY, RandomSource& random)
   const WallZone zone = ZoneOf(agent);
   TurnFromWalls(agent, dirX, dirY, random);
   return zone;
+}
+
+WallZone ApplyWallsByQuadrant(Motion& agent, RandomSource& random) {
+  float signX;
+  float signY;
+  DirectionSigns(agent.heading, signX, signY);
+  return ApplyWalls(agent, signX, signY, random);
 }

@@ -16,5 +16,9 @@ constexpr WallZone ZoneBottom = 20;
 
 // Clamps the agent into the field, turns it once if it heads into a wall it
 // is near (one draw), and returns its zone. (dirX, dirY) is the direction of
-// its heading, as DirX and DirY give it.
+// its heading, as DirX and DirY give it, or any floats of the same signs.
 WallZone ApplyWalls(Motion& agent, float dirX, float dirY, RandomSource& random);
+
+// The same with the signs of the heading's direction, which are all it
+// looks at, taken without its cosine and sine (DirectionSigns).
+WallZone ApplyWallsByQuadrant(Motion& agent, RandomSource& random);
