@@ -2,7 +2,9 @@
 // and sine of its heading, each rounded to single precision.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "sim/chase_state.h"
 #include "sim/exact_maths.h"
@@ -28,23 +30,22 @@ inline float DirY(const Motion& agent) {
 // them, and every other one take the exact cosine and sine.
 inline void DirectionSigns(float heading, float& signX, float& signY) {
   constexpr double QuartersPerRadian = 0x1.45f306dc9c883p-1;
-  constexpr double LargestHeading = 0x1p16;
+  constexpr double LargestQuarters = 0x1p16;
   constexpr double BoundMargin = 0x1p-30;
+  // Adding and subtracting this rounds to an integer, which the low bits
+  // hold; a half less rounds down, or one further at a tie.
+  constexpr double RoundingShift = 0x1.8p52;
   const double quarters = heading * QuartersPerRadian;
-  if (quarters > -LargestHeading && quarters < LargestHeading) {
-    std::int64_t whole = static_cast<std::int64_t>(quarters);
-    double fraction = quarters - static_cast<double>(whole);
-    if (fraction < 0) {
-      fraction += 1;
-      --whole;
-    }
-    if (fraction > BoundMargin && fraction < 1 - BoundMargin) {
-      // Quadrants 0 to 3 counterclockwise from the positive x axis.
-      const int quadrant = static_cast<int>(whole & 3);
-      signX = quadrant == 1 || quadrant == 2 ? -1.0f : 1.0f;
-      signY = quadrant >= 2 ? -1.0f : 1.0f;
-      return;
-    }
+  const double shifted = (quarters - 0.5) + RoundingShift;
+  const double fraction = quarters - (shifted - RoundingShift);
+  if (std::fabs(quarters) < LargestQuarters && fraction > BoundMargin && fraction < 1 - BoundMargin) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    // Quadrants 0 to 3 counterclockwise from the positive x axis.
+    const unsigned quadrant = static_cast<unsigned>(bits & 3);
+    signX = ((quadrant + 1) & 2) != 0 ? -1.0f : 1.0f;
+    signY = (quadrant & 2) != 0 ? -1.0f : 1.0f;
+    return;
   }
   float cosine;
   float sine;
