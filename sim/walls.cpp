@@ -76,9 +76,15 @@ WallZone ApplyWalls(Motion& agent, float dirX, float dirY, RandomSource& random)
   return zone;
 }
 
+// Outside every band no rule turns the agent, and its direction is not
+// needed.
 WallZone ApplyWallsByQuadrant(Motion& agent, RandomSource& random) {
+  Clamp(agent);
+  const WallZone zone = ZoneOf(agent);
+  if (zone == 0) return zone;
   float signX;
   float signY;
   DirectionSigns(agent.heading, signX, signY);
-  return ApplyWalls(agent, signX, signY, random);
+  TurnFromWalls(agent, signX, signY, random);
+  return zone;
 }
