@@ -21,7 +21,6 @@
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
-  const image = context.createImageData(Width, Height);
   const status = document.getElementById('status');
   const root = document.documentElement;
 
@@ -330,9 +329,9 @@
       return true;
     },
     murvelloStillFetching() { return stillFetching; },
+    // The module's frame is drawn from its memory as it lies, without a copy.
     murvelloPutCanvas(rgba) {
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), Width, Height), 0, 0);
       drawFailures();
       const now = performance.now();
       if (lastFrameAt === null) {
