@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ void ExpectSignsAround(float heading) {
 
 TEST(DirectionsTest, SignsAreThoseOfTheDirection) {
   for (const float heading : SignHeadings) ExpectSignsAround(heading);
-  for (const int quarters : QuarterTurns) ExpectSignsAround(static_cast<float>(quarters * (M_PI / 2)));
+  for (const int quarters : QuarterTurns) ExpectSignsAround(static_cast<float>(quarters * (std::numbers::pi / 2)));
   for (float heading = -7.0f; heading < 7.0f; heading += 0.001f) ExpectSignsAround(heading);
 }
 
