@@ -16,9 +16,9 @@ namespace {
 
 // Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y),
 // not yet rounded to single precision.
-inline Doubles UnroundedSums(const double* xs, const double* ys, float x, float y, Doubles& dx, Doubles& dy) {
-  dx = Load<Doubles>(xs) - static_cast<double>(x);
-  dy = Load<Doubles>(ys) - static_cast<double>(y);
+inline Doubles UnroundedSums(const double* xs, const double* ys, double x, double y, Doubles& dx, Doubles& dy) {
+  dx = Load<Doubles>(xs) - x;
+  dy = Load<Doubles>(ys) - y;
   return dx * dx + dy * dy;
 }
 
@@ -49,8 +49,8 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 // vectors would turn every mask into a vector and back. A pursuer is within
 // a reach when within either of the two, so each lane compares once, with
 // the larger reach for a pursuer.
-bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
-                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x, double y, std::int64_t self,
+                      const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const __m512d from[] = {_mm512_set1_pd(x), _mm512_set1_pd(y)};
   const __m512i selfLanes = _mm512_set1_epi64(self);
   const __m512d threatReach = _mm512_set1_pd(reaches.threat);
@@ -79,8 +79,8 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 // With AVX2, as on AVX-512, each lane compares once, with the larger reach
 // for a pursuer chosen by a blend. Two-lane vectors compare twice: SSE2 has
 // no blend, and choosing the reach costs it more.
-bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
-                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x, double y, std::int64_t self,
+                      const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const Doubles threatReach = Splat(reaches.threat);
   const Doubles pursuerThreatReach = Splat(std::max(reaches.threat, reaches.pursuerThreat));
   const Doubles dangerReach = Splat(reaches.danger);
@@ -106,6 +106,21 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 }
 
 #endif
+
+// All free thieves in one call: the reaches and the officers' lists stay in
+// registers from one thief to the next.
+void FindThreats(const PaddedOfficers& officers, int officerCount, const PaddedThieves& thieves,
+                 const ThreatReaches& reaches, double* dy, double* dx, int first[], bool danger[]) {
+  // A copy no store can reach, so that its vectors are taken once.
+  const ThreatReaches kept = reaches;
+  const int thiefCount = thieves.count;
+  int count = 0;
+  for (int k = 0; k < thiefCount; ++k) {
+    first[k] = count;
+    danger[k] = ThreatsOf(officers, officerCount, thieves.x[k], thieves.y[k], thieves.index[k], kept, dy, dx, count);
+  }
+  first[thiefCount] = count;
+}
 
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits

@@ -68,13 +68,17 @@ TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer)
         Officer(slot, ThiefX + c.distance * direction[0], ThiefY + c.distance * direction[1], c.target);
         PaddedOfficers officers;
         GatherOfficers(chase, officers);
+        PaddedThieves thieves;
+        GatherThieves(chase, thieves);
+        ASSERT_EQ(thieves.count, 1);
         double dy[LaneCapacity];
         double dx[LaneCapacity];
-        int count = 0;
-        const bool danger = kernels.threats(officers, chase.officerCount, static_cast<float>(ThiefX),
-                                            static_cast<float>(ThiefY), Self, reaches, dy, dx, count);
-        EXPECT_EQ(danger, c.danger);
-        ASSERT_EQ(count, c.threat ? 1 : 0);
+        int first[2];
+        bool danger[1];
+        kernels.threats(officers, chase.officerCount, thieves, reaches, dy, dx, first, danger);
+        EXPECT_EQ(danger[0], c.danger);
+        ASSERT_EQ(first[0], 0);
+        ASSERT_EQ(first[1], c.threat ? 1 : 0);
         if (c.threat) {
           EXPECT_EQ(dx[0], static_cast<double>(chase.officers[slot].motion.x) - ThiefX);
           EXPECT_EQ(dy[0], static_cast<double>(chase.officers[slot].motion.y) - ThiefY);
