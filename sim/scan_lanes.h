@@ -34,10 +34,16 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
   _mm512_storeu_pd(dxOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dx)));
   count += __builtin_popcount(bits);
 #else
+  // Most vectors hold no threat: only the others go through memory.
+  if (bits == 0) return;
+  double dyLanes[Width];
+  double dxLanes[Width];
+  Store(dyLanes, dy);
+  Store(dxLanes, dx);
   for (; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
-    dyOut[count] = dy[l];
-    dxOut[count] = dx[l];
+    dyOut[count] = dyLanes[l];
+    dxOut[count] = dxLanes[l];
     ++count;
   }
 #endif
