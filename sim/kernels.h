@@ -37,7 +37,8 @@ struct alignas(VectorAlignment) PaddedThieves {
   int count;
 };
 
-// Reach.maxUnroundedSum of each reach (sim/distance.h).
+// Reach.maxUnroundedSum of each reach (sim/distance.h). Each danger reach
+// lies within its threat reach, so that only threats can be in danger.
 struct ThreatReaches {
   double threat;
   double pursuerThreat;

@@ -34,8 +34,7 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
   _mm512_storeu_pd(dxOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dx)));
   count += __builtin_popcount(bits);
 #else
-  // Most vectors hold no threat: only the others go through memory.
-  if (bits == 0) return;
+  // Only vectors that hold a threat come here and go through memory.
   double dyLanes[Width];
   double dxLanes[Width];
   Store(dyLanes, dy);
@@ -84,7 +83,9 @@ inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x
 
 // With AVX2, as on AVX-512, each lane compares once, with the larger reach
 // for a pursuer chosen by a blend. Two-lane vectors compare twice: SSE2 has
-// no blend, and choosing the reach costs it more.
+// no blend, and choosing the reach costs it more. Most vectors hold no
+// threat, and since an officer in danger reach is in threat reach too
+// (ThreatReaches), only the others test for danger.
 inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x, double y, std::int64_t self,
                       const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const Doubles threatReach = Splat(reaches.threat);
@@ -99,13 +100,15 @@ inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x
     const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
     const Lanes64 pursuer = Load<Lanes64>(officers.target + k) == self;
 #if defined(__AVX2__)
-    const Lanes64 threat = s <= (pursuer ? pursuerThreatReach : threatReach);
+    const unsigned threat = Bits(s <= (pursuer ? pursuerThreatReach : threatReach));
+    if (threat == 0) continue;
     danger |= s <= (pursuer ? pursuerDangerReach : dangerReach);
 #else
-    const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
+    const unsigned threat = Bits((pursuer & (s <= pursuerThreatReach)) | (s <= threatReach));
+    if (threat == 0) continue;
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
 #endif
-    AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
+    AppendLanes(dyOut, dxOut, count, dy, dx, threat);
   }
   countOut = count;
   return Bits(danger) != 0;

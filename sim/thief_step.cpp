@@ -14,6 +14,8 @@ const Reach DangerReach = MakeReach(DangerDistance);
 const Reach PursuerDangerReach = MakeReach(PursuerDangerDistance);
 const Reach ThreatReach = MakeReach(ThreatDistance);
 const Reach PursuerThreatReach = MakeReach(PursuerThreatDistance);
+static_assert(DangerDistance <= ThreatDistance && PursuerDangerDistance <= PursuerThreatDistance,
+              "the threat scans look for danger among the threats");
 const ThreatReaches Reaches{ThreatReach.maxUnroundedSum, PursuerThreatReach.maxUnroundedSum,
                             DangerReach.maxUnroundedSum, PursuerDangerReach.maxUnroundedSum};
 
