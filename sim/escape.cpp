@@ -23,7 +23,7 @@ void WrapBearings(float bearings[], int count) {
   for (int k = 0; k < count; ++k) bearings[k] = Wrapped(bearings[k]);
 }
 
-bool PointsIntoWall(WallZone zone, float h) {
+inline bool PointsIntoWall(WallZone zone, float h) {
   switch (zone) {
     case ZoneLeft: return h > HalfPi && h < ThreeHalfPi;
     case ZoneRight: return h < HalfPi || h > ThreeHalfPi;
@@ -39,7 +39,7 @@ bool PointsIntoWall(WallZone zone, float h) {
 
 // For a heading that points into the walls of the zone: the way along a
 // wall on the side of the diagonal into the corner that it lies on.
-float AlongWall(WallZone zone, float h) {
+inline float AlongWall(WallZone zone, float h) {
   switch (zone) {
     case ZoneLeft: return h < PI ? AlongLeftDown : AlongLeftUp;
     case ZoneRight: return h < HalfPi ? AlongRightDown : AlongRightUp;
@@ -53,9 +53,9 @@ float AlongWall(WallZone zone, float h) {
   }
 }
 
-}  // namespace
-
-float AwayFromWalls(const Gap& best, const Gap& runnerUp, WallZone zone) {
+// Inline in the escape, which takes it for every thief with threats; the
+// reference rules call it as AwayFromWalls.
+inline float AwayFrom(const Gap& best, const Gap& runnerUp, WallZone zone) {
   float h = best.heading;
   if (h < 0) h = static_cast<float>(h + TwoPi);
   if (PointsIntoWall(zone, h)) {
@@ -64,6 +64,10 @@ float AwayFromWalls(const Gap& best, const Gap& runnerUp, WallZone zone) {
   }
   return h;
 }
+
+}  // namespace
+
+float AwayFromWalls(const Gap& best, const Gap& runnerUp, WallZone zone) { return AwayFrom(best, runnerUp, zone); }
 
 // Long lists take the sectors' shortcut, and the sort where it finds no
 // gap surely the widest.
@@ -78,5 +82,5 @@ float EscapeHeading(float bearings[], int count, float current, WallZone zone) {
     best = runnerUp = Gap{0, current};
     ChooseGapsSorted(bearings, count, best, runnerUp);
   }
-  return AwayFromWalls(best, runnerUp, zone);
+  return AwayFrom(best, runnerUp, zone);
 }

@@ -37,7 +37,8 @@ struct alignas(VectorAlignment) PaddedThieves {
   int count;
 };
 
-// Reach.maxUnroundedSum of each reach (sim/distance.h).
+// Reach.maxUnroundedSum of each reach (sim/distance.h). Each danger reach
+// lies within its threat reach, so that only threats can be in danger.
 struct ThreatReaches {
   double threat;
   double pursuerThreat;
@@ -72,12 +73,13 @@ struct Kernels {
   void (*atan2)(const double* y, const double* x, float* out, int n);
   // cosOut[k] = float(cos(heading[k])), sinOut[k] = float(sin(heading[k])).
   void (*cosSin)(const float* heading, float* cosOut, float* sinOut, int n);
-  // For thief `self` at (x, y): appends (dy, dx) towards each officer that
-  // threatens it, in officer order, at dy[count], dx[count] and counts them;
-  // returns whether an officer puts it in danger. Entries after the new
-  // count may be overwritten up to LaneCapacity entries from the old one.
-  bool (*threats)(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
-                  const ThreatReaches& reaches, double* dy, double* dx, int& count);
+  // For each thief k of the list: appends (dy, dx) towards each officer
+  // that threatens it, in officer order, thief after thief from dy[0] and
+  // dx[0]; thief k's run from first[k] to first[k + 1] (first[count] is
+  // their end), and danger[k] tells whether an officer puts it in danger.
+  // Entries after the end may be overwritten up to LaneCapacity entries on.
+  void (*threats)(const PaddedOfficers& officers, int officerCount, const PaddedThieves& thieves,
+                  const ThreatReaches& reaches, double* dy, double* dx, int first[], bool danger[]);
   // Free thieves whose sum of squares from (x, y) is within reach (its
   // Reach.maxUnroundedSum), leaving out those certainly behind an agent
   // moving at (vx, vy): more than PI/2 + 1e-4 away from its direction of

@@ -16,9 +16,9 @@ namespace {
 
 // Lane k of a vector holds the sum of squares of (xs[k] - x, ys[k] - y),
 // not yet rounded to single precision.
-inline Doubles UnroundedSums(const double* xs, const double* ys, float x, float y, Doubles& dx, Doubles& dy) {
-  dx = Load<Doubles>(xs) - static_cast<double>(x);
-  dy = Load<Doubles>(ys) - static_cast<double>(y);
+inline Doubles UnroundedSums(const double* xs, const double* ys, double x, double y, Doubles& dx, Doubles& dy) {
+  dx = Load<Doubles>(xs) - x;
+  dy = Load<Doubles>(ys) - y;
   return dx * dx + dy * dy;
 }
 
@@ -34,10 +34,15 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
   _mm512_storeu_pd(dxOut + count, _mm512_maskz_compress_pd(mask, reinterpret_cast<__m512d>(dx)));
   count += __builtin_popcount(bits);
 #else
+  // Only vectors that hold a threat come here and go through memory.
+  double dyLanes[Width];
+  double dxLanes[Width];
+  Store(dyLanes, dy);
+  Store(dxLanes, dx);
   for (; bits != 0; bits &= bits - 1) {
     const int l = __builtin_ctz(bits);
-    dyOut[count] = dy[l];
-    dxOut[count] = dx[l];
+    dyOut[count] = dyLanes[l];
+    dxOut[count] = dxLanes[l];
     ++count;
   }
 #endif
@@ -49,8 +54,8 @@ inline void AppendLanes(double* dyOut, double* dxOut, int& count, Doubles dy, Do
 // vectors would turn every mask into a vector and back. A pursuer is within
 // a reach when within either of the two, so each lane compares once, with
 // the larger reach for a pursuer.
-bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
-                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x, double y, std::int64_t self,
+                      const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const __m512d from[] = {_mm512_set1_pd(x), _mm512_set1_pd(y)};
   const __m512i selfLanes = _mm512_set1_epi64(self);
   const __m512d threatReach = _mm512_set1_pd(reaches.threat);
@@ -78,9 +83,11 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
 
 // With AVX2, as on AVX-512, each lane compares once, with the larger reach
 // for a pursuer chosen by a blend. Two-lane vectors compare twice: SSE2 has
-// no blend, and choosing the reach costs it more.
-bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, float y, std::int64_t self,
-                 const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
+// no blend, and choosing the reach costs it more. Most vectors hold no
+// threat, and since an officer in danger reach is in threat reach too
+// (ThreatReaches), only the others test for danger.
+inline bool ThreatsOf(const PaddedOfficers& officers, int officerCount, double x, double y, std::int64_t self,
+                      const ThreatReaches& reaches, double* dyOut, double* dxOut, int& countOut) {
   const Doubles threatReach = Splat(reaches.threat);
   const Doubles pursuerThreatReach = Splat(std::max(reaches.threat, reaches.pursuerThreat));
   const Doubles dangerReach = Splat(reaches.danger);
@@ -93,19 +100,36 @@ bool FindThreats(const PaddedOfficers& officers, int officerCount, float x, floa
     const Doubles s = UnroundedSums(officers.x + k, officers.y + k, x, y, dx, dy);
     const Lanes64 pursuer = Load<Lanes64>(officers.target + k) == self;
 #if defined(__AVX2__)
-    const Lanes64 threat = s <= (pursuer ? pursuerThreatReach : threatReach);
+    const unsigned threat = Bits(s <= (pursuer ? pursuerThreatReach : threatReach));
+    if (threat == 0) continue;
     danger |= s <= (pursuer ? pursuerDangerReach : dangerReach);
 #else
-    const Lanes64 threat = (pursuer & (s <= pursuerThreatReach)) | (s <= threatReach);
+    const unsigned threat = Bits((pursuer & (s <= pursuerThreatReach)) | (s <= threatReach));
+    if (threat == 0) continue;
     danger |= (s <= dangerReach) | (pursuer & (s <= pursuerDangerReach));
 #endif
-    AppendLanes(dyOut, dxOut, count, dy, dx, Bits(threat));
+    AppendLanes(dyOut, dxOut, count, dy, dx, threat);
   }
   countOut = count;
   return Bits(danger) != 0;
 }
 
 #endif
+
+// All free thieves in one call: the reaches and the officers' lists stay in
+// registers from one thief to the next.
+void FindThreats(const PaddedOfficers& officers, int officerCount, const PaddedThieves& thieves,
+                 const ThreatReaches& reaches, double* dy, double* dx, int first[], bool danger[]) {
+  // A copy no store can reach, so that its vectors are taken once.
+  const ThreatReaches kept = reaches;
+  const int thiefCount = thieves.count;
+  int count = 0;
+  for (int k = 0; k < thiefCount; ++k) {
+    first[k] = count;
+    danger[k] = ThreatsOf(officers, officerCount, thieves.x[k], thieves.y[k], thieves.index[k], kept, dy, dx, count);
+  }
+  first[thiefCount] = count;
+}
 
 // The distance as the rules take it, float(sqrt(double(s))). That is the
 // single-precision root itself: a double carries more than twice the bits

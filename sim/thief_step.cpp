@@ -14,6 +14,8 @@ const Reach DangerReach = MakeReach(DangerDistance);
 const Reach PursuerDangerReach = MakeReach(PursuerDangerDistance);
 const Reach ThreatReach = MakeReach(ThreatDistance);
 const Reach PursuerThreatReach = MakeReach(PursuerThreatDistance);
+static_assert(DangerDistance <= ThreatDistance && PursuerDangerDistance <= PursuerThreatDistance,
+              "the threat scans look for danger among the threats");
 const ThreatReaches Reaches{ThreatReach.maxUnroundedSum, PursuerThreatReach.maxUnroundedSum,
                             DangerReach.maxUnroundedSum, PursuerDangerReach.maxUnroundedSum};
 
@@ -26,6 +28,7 @@ struct ThiefPasses {
   bool danger[AgentCapacity];
   WallZone zones[AgentCapacity];
   PaddedOfficers officers;
+  PaddedThieves thieves;
   // Every free thief's threats, one after another: thief k's from first[k]
   // to first[k + 1], so that one call takes all the bearings of the frame;
   // the last scan may write a vector's length past them.
@@ -74,17 +77,23 @@ bool FewThreats(const PaddedOfficers& officers, int officerCount, float x, float
   return danger;
 }
 
-// Appends the officers threatening free thief k as (dy, dx) and notes
-// whether one puts it in danger.
-void ScanThreats(const ChaseState& chase, ThiefPasses& p, int k, int& threats) {
-  const int i = p.free[k];
-  const Motion& thief = chase.thieves[i].motion;
-  if (chase.officerCount <= FewOfficers) {
-    p.danger[k] = FewThreats(p.officers, chase.officerCount, thief.x, thief.y, i, p.dy, p.dx, threats);
+// Every free thief's threats and danger: the kernel takes them all in one
+// call, and the few officers of most frames one thief at a time.
+void ScanThreats(const ChaseState& chase, ThiefPasses& p) {
+  GatherOfficers(chase, p.officers);
+  if (chase.officerCount > FewOfficers) {
+    GatherThieves(chase, p.thieves);
+    ActiveKernels().threats(p.officers, chase.officerCount, p.thieves, Reaches, p.dy, p.dx, p.first, p.danger);
     return;
   }
-  p.danger[k] =
-      ActiveKernels().threats(p.officers, chase.officerCount, thief.x, thief.y, i, Reaches, p.dy, p.dx, threats);
+  int threats = 0;
+  for (int k = 0; k < p.count; ++k) {
+    const int i = p.free[k];
+    const Motion& thief = chase.thieves[i].motion;
+    p.first[k] = threats;
+    p.danger[k] = FewThreats(p.officers, chase.officerCount, thief.x, thief.y, i, p.dy, p.dx, threats);
+  }
+  p.first[p.count] = threats;
 }
 
 }  // namespace
@@ -97,14 +106,8 @@ void StepThieves(ChaseState& chase, RandomSource& random) {
   ListFree(chase, p);
   for (int k = 0; k < p.count; ++k) p.zones[k] = ApplyWallsByQuadrant(chase.thieves[p.free[k]].motion, random);
 
-  GatherOfficers(chase, p.officers);
-  int threats = 0;
-  for (int k = 0; k < p.count; ++k) {
-    p.first[k] = threats;
-    ScanThreats(chase, p, k, threats);
-  }
-  p.first[p.count] = threats;
-  ActiveKernels().atan2(p.dy, p.dx, p.bearings, threats);
+  ScanThreats(chase, p);
+  ActiveKernels().atan2(p.dy, p.dx, p.bearings, p.first[p.count]);
   for (int k = 0; k < p.count; ++k) {
     Motion& thief = chase.thieves[p.free[k]].motion;
     thief.heading = EscapeHeading(p.bearings + p.first[k], p.first[k + 1] - p.first[k], thief.heading, p.zones[k]);

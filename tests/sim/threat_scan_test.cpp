@@ -1,6 +1,7 @@
 // The reaches of the threat scan, the one the thieves' step runs, at their
 // boundaries on every processor path.
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,13 +69,17 @@ TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer)
         Officer(slot, ThiefX + c.distance * direction[0], ThiefY + c.distance * direction[1], c.target);
         PaddedOfficers officers;
         GatherOfficers(chase, officers);
+        PaddedThieves thieves;
+        GatherThieves(chase, thieves);
+        ASSERT_EQ(thieves.count, 1);
         double dy[LaneCapacity];
         double dx[LaneCapacity];
-        int count = 0;
-        const bool danger = kernels.threats(officers, chase.officerCount, static_cast<float>(ThiefX),
-                                            static_cast<float>(ThiefY), Self, reaches, dy, dx, count);
-        EXPECT_EQ(danger, c.danger);
-        ASSERT_EQ(count, c.threat ? 1 : 0);
+        int first[2];
+        bool danger[1];
+        kernels.threats(officers, chase.officerCount, thieves, reaches, dy, dx, first, danger);
+        EXPECT_EQ(danger[0], c.danger);
+        ASSERT_EQ(first[0], 0);
+        ASSERT_EQ(first[1], c.threat ? 1 : 0);
         if (c.threat) {
           EXPECT_EQ(dx[0], static_cast<double>(chase.officers[slot].motion.x) - ThiefX);
           EXPECT_EQ(dy[0], static_cast<double>(chase.officers[slot].motion.y) - ThiefY);
@@ -82,6 +87,35 @@ TEST_P(ThreatScanTest, DangerAndThreatReachesAreInclusiveAndLongerForThePursuer)
       }
     }
   }
+}
+
+// One call scans every free thief: each one's threats follow the ones of
+// the thief before it, in officer order, and each has its own danger.
+TEST_P(ThreatScanTest, EachThiefsThreatsFollowTheThiefBefore) {
+  const Kernels& kernels = KernelsOf(GetParam());
+  const ThreatReaches reaches{
+      MakeReach(ThreatDistance).maxUnroundedSum, MakeReach(PursuerThreatDistance).maxUnroundedSum,
+      MakeReach(DangerDistance).maxUnroundedSum, MakeReach(PursuerDangerDistance).maxUnroundedSum};
+  Thief(0, 20, 20);
+  Thief(1, 620, 460);
+  Thief(2, 620, 20);
+  Officer(0, 20, 70);    // 50 px below thief 0: danger
+  Officer(1, 20, 220);   // 200 px below thief 0: a threat only
+  Officer(2, 620, 170);  // 150 px below thief 2, 290 px above thief 1
+  PaddedOfficers officers;
+  GatherOfficers(chase, officers);
+  PaddedThieves thieves;
+  GatherThieves(chase, thieves);
+  ASSERT_EQ(thieves.count, 3);
+  double dy[3 * LaneCapacity];
+  double dx[3 * LaneCapacity];
+  int first[4];
+  bool danger[3];
+  kernels.threats(officers, chase.officerCount, thieves, reaches, dy, dx, first, danger);
+  EXPECT_EQ(std::vector<int>(first, first + 4), (std::vector<int>{0, 2, 2, 3}));
+  EXPECT_EQ(std::vector<bool>(danger, danger + 3), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(std::vector<double>(dy, dy + 3), (std::vector<double>{50, 200, 150}));
+  EXPECT_EQ(std::vector<double>(dx, dx + 3), (std::vector<double>{0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, ThreatScanTest, testing::Values(CpuPath::Plain, CpuPath::Avx2, CpuPath::Avx512),
