@@ -246,13 +246,15 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // The pictures and the key script are asked for as the page starts, beside
-  // the module's own download, and put in its file system before main: the
-  // title's first frame needs nothing else. The sounds and the glyph atlas
-  // follow once it shows (the module waits for them before its second
-  // frame), so that the music's bytes never stand before the title.
+  // The title's picture and the key script are asked for as the page starts,
+  // beside the module's own download, and put in its file system before
+  // main: the title's first frame needs nothing else. The other pictures,
+  // the sounds and the glyph atlas follow once it shows (the module waits for
+  // them before its second frame), so that neither they nor the music's
+  // bytes stand before the title.
+  const TitleFile = 'title.png';
   const lateFiles = [];
-  let stillFetching = true;
+  let stillFetching = false;
 
   // One data file's bytes, or null: a file that fails is named on the canvas
   // and the game goes on without it, as on the desktop.
@@ -266,15 +268,18 @@
   }
 
   async function fetchEarlyData() {
-    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    // The decode table reads every file before any frame.
-    const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
-    lateFiles.push(...names.filter((name) => !early.includes(name)));
+    const title = fetchDataFile(TitleFile);
     // A key script that fails is named too; the game runs without it.
     const script = params.has('script')
       ? fetchBytes(params.get('script')).catch((error) => { showFailure(error.message); return new Uint8Array(); })
       : new Uint8Array();
+    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
+    const others = names.filter((name) => name !== TitleFile);
+    // The decode table reads every file before any frame.
+    if (!params.has('decodes')) lateFiles.push(...others);
+    const early = params.has('decodes') ? others : [];
     const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
+    files.push([TitleFile, await title]);
     return { files, script: new TextDecoder().decode(await script) };
   }
 
@@ -283,6 +288,7 @@
   }
 
   function loadLateFiles() {
+    stillFetching = true;
     Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
       .finally(() => { stillFetching = false; });
   }
@@ -328,6 +334,7 @@
       stats.heldAt = frame;
       return true;
     },
+    // From the first frame until the late files are in.
     murvelloStillFetching() { return stillFetching; },
     // The module's frame is drawn from its memory as it lies, without a copy.
     murvelloPutCanvas(rgba) {

@@ -18,8 +18,8 @@ void RequestPageFullscreen(bool on);
 // it: after the first key press).
 void StartPageAudio();
 void StopPageAudio();
-// True until the page has fetched the files it fetches only once the title
-// shows: the sounds and the glyph atlas.
+// True from the first frame until the page has fetched the files it fetches
+// only once the title shows: all but the title's picture.
 bool PageStillFetching();
 
 }  // namespace platform
