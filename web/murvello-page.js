@@ -254,7 +254,9 @@
   // bytes stand before the title.
   const TitleFile = 'title.png';
   const lateFiles = [];
-  let stillFetching = false;
+  // Where those late files are; the module reads the number.
+  const Late = { NotAsked: 0, Coming: 1, In: 2 };
+  let lateState = Late.NotAsked;
 
   // One data file's bytes, or null: a file that fails is named on the canvas
   // and the game goes on without it, as on the desktop.
@@ -288,9 +290,9 @@
   }
 
   function loadLateFiles() {
-    stillFetching = true;
+    lateState = Late.Coming;
     Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
-      .finally(() => { stillFetching = false; });
+      .finally(() => { lateState = Late.In; });
   }
 
   // The module is compiled from the page's start, while it streams in where
@@ -334,8 +336,7 @@
       stats.heldAt = frame;
       return true;
     },
-    // From the first frame until the late files are in.
-    murvelloStillFetching() { return stillFetching; },
+    murvelloLateFiles() { return lateState; },
     // The module's frame is drawn from its memory as it lies, without a copy.
     murvelloPutCanvas(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), Width, Height), 0, 0);

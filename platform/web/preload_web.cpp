@@ -12,9 +12,12 @@ constexpr int FetchWaitMs = 10;
 
 // Every file but the title's picture comes once the title shows: the other
 // pictures, the sounds and the glyph atlas that the text style loads after
-// them. The page goes on meanwhile.
+// them. The page goes on meanwhile, and has a turn between any two of those
+// loads, so that none waits for all of them.
 void WaitForLateFiles() {
-  while (PageStillFetching()) emscripten_sleep(FetchWaitMs);
+  if (PageLateFiles() == LateFiles::NotAsked) return;
+  while (PageLateFiles() == LateFiles::Coming) emscripten_sleep(FetchWaitMs);
+  emscripten_sleep(0);
 }
 
 }  // namespace
