@@ -249,11 +249,10 @@
   // The title's picture and the key script are asked for as the page starts,
   // beside the module's own download, and put in its file system before
   // main: the title's first frame needs nothing else. The other pictures,
-  // the sounds and the glyph atlas follow once it shows (the module waits for
-  // them before its second frame), so that neither they nor the music's
-  // bytes stand before the title.
+  // the sounds and the glyph atlas follow once it shows, with the list that
+  // names them (the module waits for them before its second frame), so that
+  // neither they nor the music's bytes stand before the title.
   const TitleFile = 'title.png';
-  const lateFiles = [];
   // Where those late files are; the module reads the number.
   const Late = { NotAsked: 0, Coming: 1, In: 2 };
   let lateState = Late.NotAsked;
@@ -269,17 +268,20 @@
     }
   }
 
+  // Every file of data/ but the title's picture, as data/files.txt lists them.
+  async function otherDataFiles() {
+    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
+    return names.filter((name) => name !== TitleFile);
+  }
+
   async function fetchEarlyData() {
     const title = fetchDataFile(TitleFile);
     // A key script that fails is named too; the game runs without it.
     const script = params.has('script')
       ? fetchBytes(params.get('script')).catch((error) => { showFailure(error.message); return new Uint8Array(); })
       : new Uint8Array();
-    const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    const others = names.filter((name) => name !== TitleFile);
     // The decode table reads every file before any frame.
-    if (!params.has('decodes')) lateFiles.push(...others);
-    const early = params.has('decodes') ? others : [];
+    const early = params.has('decodes') ? await otherDataFiles() : [];
     const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
     files.push([TitleFile, await title]);
     return { files, script: new TextDecoder().decode(await script) };
@@ -291,7 +293,9 @@
 
   function loadLateFiles() {
     lateState = Late.Coming;
-    Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
+    otherDataFiles()
+      .then((names) => Promise.all(names.map(async (name) => writeDataFile(name, await fetchDataFile(name)))))
+      .catch((error) => showFailure(error.message))
       .finally(() => { lateState = Late.In; });
   }
 
@@ -358,6 +362,9 @@
     // (as a headless browser may give it) still counts.
     murvelloPageActive() { return document.hasFocus() && !document.hidden; },
     murvelloStartAudio() { audioWanted = true; },
+    // No pad is read for the first frame: the browser shows none before it
+    // is used on the page, and its first look for them costs that frame time.
+    murvelloGamepads() { return stats.frames > 0 && navigator.getGamepads ? navigator.getGamepads() : []; },
     murvelloRequestFullscreen(on) {
       fullscreenWanted = on;
       if (!on) setFullscreen(false);
