@@ -246,13 +246,16 @@
     return new Uint8Array(await response.arrayBuffer());
   }
 
-  // The pictures and the key script are asked for as the page starts, beside
-  // the module's own download, and put in its file system before main: the
-  // title's first frame needs nothing else. The sounds and the glyph atlas
-  // follow once it shows (the module waits for them before its second
-  // frame), so that the music's bytes never stand before the title.
-  const lateFiles = [];
-  let stillFetching = true;
+  // The title's picture and the key script are asked for as the page starts,
+  // beside the module's own download, and put in its file system before
+  // main: the title's first frame needs nothing else. The other pictures,
+  // the sounds and the glyph atlas follow once it shows, with the list that
+  // names them (the module waits for them before its second frame), so that
+  // neither they nor the music's bytes stand before the title.
+  const TitleFile = 'title.png';
+  // Where those late files are; the module reads the number.
+  const Late = { NotAsked: 0, Coming: 1, In: 2 };
+  let lateState = Late.NotAsked;
 
   // One data file's bytes, or null: a file that fails is named on the canvas
   // and the game goes on without it, as on the desktop.
@@ -265,16 +268,22 @@
     }
   }
 
-  async function fetchEarlyData() {
+  // Every file of data/ but the title's picture, as data/files.txt lists them.
+  async function otherDataFiles() {
     const names = new TextDecoder().decode(await fetchBytes('data/files.txt')).split('\n').filter(Boolean);
-    // The decode table reads every file before any frame.
-    const early = params.has('decodes') ? names : names.filter((name) => name.endsWith('.png'));
-    lateFiles.push(...names.filter((name) => !early.includes(name)));
+    return names.filter((name) => name !== TitleFile);
+  }
+
+  async function fetchEarlyData() {
+    const title = fetchDataFile(TitleFile);
     // A key script that fails is named too; the game runs without it.
     const script = params.has('script')
       ? fetchBytes(params.get('script')).catch((error) => { showFailure(error.message); return new Uint8Array(); })
       : new Uint8Array();
+    // The decode table reads every file before any frame.
+    const early = params.has('decodes') ? await otherDataFiles() : [];
     const files = await Promise.all(early.map(async (name) => [name, await fetchDataFile(name)]));
+    files.push([TitleFile, await title]);
     return { files, script: new TextDecoder().decode(await script) };
   }
 
@@ -283,8 +292,11 @@
   }
 
   function loadLateFiles() {
-    Promise.all(lateFiles.map(async (name) => writeDataFile(name, await fetchDataFile(name))))
-      .finally(() => { stillFetching = false; });
+    lateState = Late.Coming;
+    otherDataFiles()
+      .then((names) => Promise.all(names.map(async (name) => writeDataFile(name, await fetchDataFile(name)))))
+      .catch((error) => showFailure(error.message))
+      .finally(() => { lateState = Late.In; });
   }
 
   // The module is compiled from the page's start, while it streams in where
@@ -328,7 +340,7 @@
       stats.heldAt = frame;
       return true;
     },
-    murvelloStillFetching() { return stillFetching; },
+    murvelloLateFiles() { return lateState; },
     // The module's frame is drawn from its memory as it lies, without a copy.
     murvelloPutCanvas(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), Width, Height), 0, 0);
@@ -350,6 +362,9 @@
     // (as a headless browser may give it) still counts.
     murvelloPageActive() { return document.hasFocus() && !document.hidden; },
     murvelloStartAudio() { audioWanted = true; },
+    // No pad is read for the first frame: the browser shows none before it
+    // is used on the page, and its first look for them costs that frame time.
+    murvelloGamepads() { return stats.frames > 0 && navigator.getGamepads ? navigator.getGamepads() : []; },
     murvelloRequestFullscreen(on) {
       fullscreenWanted = on;
       if (!on) setFullscreen(false);

@@ -1,6 +1,7 @@
-// Game controllers through the browser's Gamepad API, read once a frame with
-// the keyboard. Only pads in the browser's standard layout are read: their
-// buttons and axes are numbered alike, as SDL's game controllers are.
+// Game controllers through the browser's Gamepad API, as the page hands them
+// over, read once a frame with the keyboard. Only pads in the browser's
+// standard layout are read: their buttons and axes are numbered alike, as
+// SDL's game controllers are.
 #include <emscripten.h>
 
 #include "platform/backend.h"
@@ -11,11 +12,10 @@
 // half-way to the left, right, up and down.
 // clang-format off
 EM_JS(int, murvello_gamepad_bits, (), {
-  if (!navigator.getGamepads) return 0;
   const StickBit = 17;
   const Threshold = 0.5;
   let bits = 0;
-  for (const pad of navigator.getGamepads()) {
+  for (const pad of Module.murvelloGamepads()) {
     if (!pad || pad.mapping !== 'standard') continue;
     pad.buttons.forEach((button, i) => { if (button.pressed && i < StickBit) bits |= 1 << i; });
     const [x = 0, y = 0] = pad.axes;

@@ -13,7 +13,7 @@ EM_JS(void, murvello_set_title, (const char* title), { document.title = UTF8ToSt
 EM_JS(void, murvello_request_fullscreen, (int on), { Module.murvelloRequestFullscreen(on != 0); });
 EM_JS(void, murvello_start_audio, (), { Module.murvelloStartAudio(); });
 EM_JS(void, murvello_stop_audio, (), { Module.murvelloStopAudio(); });
-EM_JS(int, murvello_still_fetching, (), { return Module.murvelloStillFetching() ? 1 : 0; });
+EM_JS(int, murvello_late_files, (), { return Module.murvelloLateFiles(); });
 // clang-format on
 
 namespace platform {
@@ -26,6 +26,6 @@ void SetPageTitle(const char* title) { murvello_set_title(title); }
 void RequestPageFullscreen(bool on) { murvello_request_fullscreen(on ? 1 : 0); }
 void StartPageAudio() { murvello_start_audio(); }
 void StopPageAudio() { murvello_stop_audio(); }
-bool PageStillFetching() { return murvello_still_fetching() != 0; }
+LateFiles PageLateFiles() { return static_cast<LateFiles>(murvello_late_files()); }
 
 }  // namespace platform

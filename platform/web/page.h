@@ -18,8 +18,10 @@ void RequestPageFullscreen(bool on);
 // it: after the first key press).
 void StartPageAudio();
 void StopPageAudio();
-// True until the page has fetched the files it fetches only once the title
-// shows: the sounds and the glyph atlas.
-bool PageStillFetching();
+// The files the page fetches only once the title shows, all but the title's
+// picture: not asked for before the first frame, then coming, then in (as
+// the page's Late numbers them).
+enum class LateFiles { NotAsked, Coming, In };
+LateFiles PageLateFiles();
 
 }  // namespace platform

@@ -10,14 +10,25 @@ namespace {
 
 constexpr int FetchWaitMs = 10;
 
+// Every file but the title's picture comes once the title shows: the other
+// pictures, the sounds and the glyph atlas that the text style loads after
+// them. The page goes on meanwhile, and has a turn between any two of those
+// loads, so that none waits for all of them.
+void WaitForLateFiles() {
+  if (PageLateFiles() == LateFiles::NotAsked) return;
+  while (PageLateFiles() == LateFiles::Coming) emscripten_sleep(FetchWaitMs);
+  emscripten_sleep(0);
+}
+
 }  // namespace
 
-Loaded<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) { return PrepareSprite(path, colorKey); }
+Loaded<Sprite> TakeSprite(const char* path, std::uint32_t colorKey) {
+  WaitForLateFiles();
+  return PrepareSprite(path, colorKey);
+}
 
-// The sounds, and the glyph atlas that the text style loads after them, come
-// once the title shows; the page goes on meanwhile.
 Loaded<PreparedSound> TakeSound(const char* path) {
-  while (PageStillFetching()) emscripten_sleep(FetchWaitMs);
+  WaitForLateFiles();
   return PrepareSound(path);
 }
 
