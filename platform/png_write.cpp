@@ -7,31 +7,15 @@
 #include <system_error>
 
 #include "platform/path_text.h"
+#include "platform/png_struct.h"
 
 namespace platform {
 namespace {
 
 // libpng reports a failed write by jumping back to WriteRows.
 [[noreturn]] void FailQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void IgnoreWarning(png_structp, png_const_charp) {}
 
-class WriteStruct {
- public:
-  WriteStruct()
-      : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, IgnoreWarning)),
-        info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-  ~WriteStruct() { png_destroy_write_struct(&png_, &info_); }
-  WriteStruct(const WriteStruct&) = delete;
-  WriteStruct& operator=(const WriteStruct&) = delete;
-
-  bool valid() const { return png_ != nullptr && info_ != nullptr; }
-  png_structp png() const { return png_; }
-  png_infop info() const { return info_; }
-
- private:
-  png_structp png_;
-  png_infop info_;
-};
+using WriteStruct = PngStruct<PngDirection::Write>;
 
 // Everything that can longjmp lives here, with nothing to destroy on the way out.
 bool WriteRows(const WriteStruct& writer, std::FILE* file, std::span<const std::uint8_t> bytes, int width, int height,
@@ -64,7 +48,7 @@ bool WritePngFile(const char* path, std::span<const std::uint8_t> bytes, int wid
       bytes.size() != static_cast<std::size_t>(width) * height * stride) {
     return false;
   }
-  const WriteStruct writer;
+  const WriteStruct writer(nullptr, FailQuietly);
   if (!writer.valid()) return false;
   std::FILE* file = OpenFile(path, "wb");
   if (file == nullptr) return false;
