@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/png.h"
+#include "platform/png_struct.h"
 
 namespace platform {
 namespace {
@@ -35,25 +36,8 @@ using ErrorText = std::array<char, 128>;
   std::snprintf(text->data(), text->size(), "%s", message);
   png_longjmp(png, 1);
 }
-void IgnoreWarning(png_structp, png_const_charp) {}
 
-class ReadStruct {
- public:
-  explicit ReadStruct(ErrorText& error)
-      : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, FailQuietly, IgnoreWarning)),
-        info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-  ~ReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
-  ReadStruct(const ReadStruct&) = delete;
-  ReadStruct& operator=(const ReadStruct&) = delete;
-
-  bool valid() const { return png_ != nullptr && info_ != nullptr; }
-  png_structp png() const { return png_; }
-  png_infop info() const { return info_; }
-
- private:
-  png_structp png_;
-  png_infop info_;
-};
+using ReadStruct = PngStruct<PngDirection::Read>;
 
 // Asks libpng for 8-bit pixels laid out as 0xAARRGGBB words whatever the
 // file holds, so rows land straight in the image: every extra megabyte
@@ -114,7 +98,7 @@ Outcome ReadRows(const ReadStruct& reader, MemoryReader& source, std::vector<png
 Loaded<Image> DecodePng(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return LoadFailure{NotPng};
   ErrorText error{};
-  ReadStruct reader(error);
+  ReadStruct reader(&error, FailQuietly);
   if (!reader.valid()) return LoadFailure{"cannot be decoded: out of memory"};
 
   MemoryReader source{bytes};

@@ -18,8 +18,8 @@ struct Source {
   int height;
 };
 
-Source PickPixels(const Sprite& sprite, int transparent) {
-  const auto& pixels = transparent != 0 ? sprite.keyed : sprite.opaque;
+Source PickPixels(Sprite& sprite, int transparent) {
+  const std::span<const std::uint32_t> pixels = transparent != 0 ? KeyedPixels(sprite) : sprite.opaque;
   return {pixels.data(), sprite.width, sprite.height};
 }
 
@@ -125,14 +125,14 @@ int SetImageFilter(int mode) {
 }
 
 int DrawImage(int x, int y, int handle, int transparent) {
-  const platform::Sprite* sprite = platform::FindSprite(handle);
+  platform::Sprite* sprite = platform::FindSprite(handle);
   if (sprite == nullptr) return -1;
   platform::CopyUpright(platform::PickPixels(*sprite, transparent), x, y, false);
   return 0;
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
-  const platform::Sprite* sprite = platform::FindSprite(handle);
+  platform::Sprite* sprite = platform::FindSprite(handle);
   if (sprite == nullptr) return -1;
   if (!std::isfinite(scale) || !std::isfinite(angle) || scale <= 0) return -1;
   const platform::Source source = platform::PickPixels(*sprite, transparent);

@@ -1,6 +1,8 @@
 // Image registration: LoadImageFile and the colour key.
 #include "platform/sprites.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "platform/backend.h"
@@ -15,27 +17,43 @@ std::vector<Sprite> sprites;
 
 std::uint32_t Premultiply(std::uint32_t pixel) {
   const int alpha = Channel(pixel, 24);
-  // Unchanged, and every pixel of a file without alpha (the title): a third
-  // of its making went to these sums.
+  // Unchanged, as every pixel of a file without alpha: a third of the
+  // title's making went to these sums.
   if (alpha == 0xFF) return pixel;
   const auto scale = [&](int shift) { return (Channel(pixel, shift) * alpha + 127) / 255; };
   return (static_cast<std::uint32_t>(alpha) << 24) | Rgb(scale(16), scale(8), scale(0));
 }
 
+std::vector<std::uint32_t> KeyedForm(std::span<const std::uint32_t> straight, std::uint32_t key) {
+  std::vector<std::uint32_t> keyed(straight.size());
+  for (std::size_t i = 0; i < straight.size(); ++i) {
+    keyed[i] = IsKeyed(straight[i], key) ? 0U : Premultiply(straight[i]);
+  }
+  return keyed;
+}
+
+bool HasAlpha(std::span<const std::uint32_t> pixels) {
+  return std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return Channel(pixel, 24) != 0xFF; });
+}
+
 }  // namespace
 
 Sprite MakeSprite(Image image, std::uint32_t key) {
-  // The opaque form reuses the decoded pixels in place.
-  Sprite sprite{image.width, image.height, std::vector<std::uint32_t>(image.pixels.size()), std::move(image.pixels)};
-  for (std::size_t i = 0; i < sprite.opaque.size(); ++i) {
-    const std::uint32_t pixel = sprite.opaque[i];
-    sprite.keyed[i] = IsKeyed(pixel, key) ? 0U : Premultiply(pixel);
-    sprite.opaque[i] = pixel | 0xFF000000U;
-  }
+  // The opaque form reuses the decoded pixels in place; without alpha they
+  // already are that form, and the keyed one waits for its first use.
+  Sprite sprite{image.width, image.height, key, {}, std::move(image.pixels)};
+  if (!HasAlpha(sprite.opaque)) return sprite;
+  sprite.keyed = KeyedForm(sprite.opaque, key);
+  for (std::uint32_t& pixel : sprite.opaque) pixel |= 0xFF000000U;
   return sprite;
 }
 
-const Sprite* FindSprite(int handle) {
+std::span<const std::uint32_t> KeyedPixels(Sprite& sprite) {
+  if (sprite.keyed.empty()) sprite.keyed = KeyedForm(sprite.opaque, sprite.colorKey);
+  return sprite.keyed;
+}
+
+Sprite* FindSprite(int handle) {
   if (handle < 0 || static_cast<std::size_t>(handle) >= sprites.size()) return nullptr;
   return &sprites[static_cast<std::size_t>(handle)];
 }
