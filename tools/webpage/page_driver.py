@@ -37,7 +37,7 @@ def exit_status(failures):
 
 def serve(directory):
     handler = functools.partial(QuietHandler, directory=directory)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    server = QuietServer(('127.0.0.1', 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -62,6 +62,15 @@ def served_copy(site):
                 server.shutdown()
     finally:
         browser.quit()
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A navigation drops the page's fetches under way: the browser hangs
+        # up in the middle of an answer, which is no fault of the page.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
