@@ -12,16 +12,19 @@ wait_for_x_connections() {
 }
 
 # Waits up to SECONDS for the window captioned Murvello (wid) of the program
-# started (game_pid), named WHAT in a failure.
-wait_for_window() {
+# started (game_pid), named WHAT in a failure; status 1 if the program ended
+# first.
+window_before_exit() {
   local seconds=$1 what=$2
   for _ in $(seq 1 $((seconds * 10))); do
     if wid=$("$XTOOL" find Murvello 2>/dev/null); then return 0; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "$what exited before opening its window"
+    kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.1
   done
   fail "no window captioned Murvello appeared for $what"
 }
+
+wait_for_window() { window_before_exit "$@" || fail "$2 exited before opening its window"; }
 
 # Starts the game (./murvello, or the program given, with any arguments
 # after it) from GAME_DIR in the background and waits for its window.

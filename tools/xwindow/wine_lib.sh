@@ -14,13 +14,21 @@ require_wine() {
 }
 
 # Starts PROGRAM ARGS... from FOLDER in the background (game_pid) and waits
-# for its window (wid). Wine starts slowly on a busy machine.
+# for its window (wid). Wine starts slowly on a busy machine, and opens its
+# display connections from several processes while this looks for the
+# window; Xvfb fails a share of connections opened at the same moment, and
+# a program that lost its own ends before its window. Such a start is made
+# once more; a program that never opens its window still fails.
 start_in() {
   local folder=$1
   shift
-  (cd "$folder" && exec "$@") &
-  game_pid=$!
-  wait_for_window 120 "$*"
+  for attempt in 1 2; do
+    (cd "$folder" && exec "$@") &
+    game_pid=$!
+    window_before_exit 120 "$*" && return 0
+    echo "$* ended before opening its window (start $attempt of 2)" >&2
+  done
+  fail "$* exited before opening its window"
 }
 
 # Share of the window equal to the picture: at least PERCENT.
