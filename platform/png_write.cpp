@@ -29,7 +29,7 @@ bool WriteRows(const WriteStruct& writer, std::FILE* file, std::span<const std::
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-  // Rows go unfiltered: these flat pictures come out smaller so than with
+  // Rows go unfiltered: these flat pictures come out smaller that way than with
   // libpng's choice per row, and a decoder has nothing to undo (the page's
   // libpng undid the title's Paeth rows byte by byte before its first frame).
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
